@@ -1,0 +1,69 @@
+#include "cli/polecenia.h"
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace planora::cli {
+namespace {
+
+std::map<std::string, TPolecenie>& Rejestr() {
+  static std::map<std::string, TPolecenie> r;
+  return r;
+}
+
+void Pomoc(std::FILE* cel) {
+  std::fprintf(cel,
+               "planora-cli: the Planora core for batch work.\n\n"
+               "Usage: planora-cli SUBCOMMAND [ARGS...]\n\n"
+               "Subcommands:\n");
+  for (const auto& [nazwa, p] : Rejestr()) std::fprintf(cel, "  %s\n      %s\n", p.Skladnia, p.Opis);
+  std::fprintf(cel,
+               "\nExit codes: 0 success; 1 a failure caused by the input (the program's own\n"
+               "message is printed on stderr); 2 a usage error.\n");
+}
+
+}  // namespace
+
+void Zarejestruj(TPolecenie p) { Rejestr().emplace(p.Nazwa, std::move(p)); }
+
+void Wypisz(const QString& tekst) {
+  const QByteArray b = tekst.toUtf8();
+  std::fwrite(b.constData(), 1, static_cast<size_t>(b.size()), stdout);
+  std::fputc('\n', stdout);
+}
+
+int Blad(const QString& tekst) {
+  const QByteArray b = tekst.toUtf8();
+  std::fprintf(stderr, "%s\n", b.constData());
+  return 1;
+}
+
+int BladUzycia(const QString& polecenie, const QString& tekst) {
+  const QByteArray b = tekst.toUtf8();
+  std::fprintf(stderr, "planora-cli: %s\n", b.constData());
+  auto it = Rejestr().find(polecenie.toStdString());
+  if (it != Rejestr().end()) std::fprintf(stderr, "usage: planora-cli %s\n", it->second.Skladnia);
+  return 2;
+}
+
+int Uruchom(const QStringList& a) {
+  if (a.size() < 2 || a[1] == QLatin1String("--help") || a[1] == QLatin1String("-h") ||
+      a[1] == QLatin1String("help")) {
+    Pomoc(a.size() < 2 ? stderr : stdout);
+    return a.size() < 2 ? 2 : 0;
+  }
+  auto it = Rejestr().find(a[1].toStdString());
+  if (it == Rejestr().end()) {
+    std::fprintf(stderr, "planora-cli: unknown subcommand '%s' (see --help)\n", a[1].toUtf8().constData());
+    return 2;
+  }
+  QStringList reszta = a.mid(2);
+  if (reszta.contains(QStringLiteral("--help"))) {
+    std::printf("usage: planora-cli %s\n  %s\n", it->second.Skladnia, it->second.Opis);
+    return 0;
+  }
+  return it->second.Wykonaj(reszta);
+}
+
+}  // namespace planora::cli

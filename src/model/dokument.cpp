@@ -1,0 +1,273 @@
+#include "model/dokument.h"
+
+#include <memory>
+
+#include "model/komunikaty.h"
+
+namespace planora {
+namespace {
+
+void Dolacz(TLista& l, TElement* e) {
+  e->Nast = nullptr;
+  e->Poprz = l.Ostatni;
+  if (l.Ostatni)
+    l.Ostatni->Nast = e;
+  else
+    l.Pierwszy = e;
+  l.Ostatni = e;
+  ++l.Liczba;
+}
+
+void Odlacz(TLista& l, TElement* e) {
+  if (e->Poprz) e->Poprz->Nast = e->Nast; else l.Pierwszy = e->Nast;
+  if (e->Nast) e->Nast->Poprz = e->Poprz; else l.Ostatni = e->Poprz;
+  e->Poprz = e->Nast = nullptr;
+  --l.Liczba;
+}
+
+std::unique_ptr<TDokument>& Wlasny() {
+  static std::unique_ptr<TDokument> d;
+  return d;
+}
+TDokument* biezacy = nullptr;
+
+}  // namespace
+
+TDokument& Dokument() {
+  if (!biezacy) {
+    Wlasny() = std::make_unique<TDokument>();
+    biezacy = Wlasny().get();
+  }
+  return *biezacy;
+}
+
+void UstawDokument(TDokument* d) { biezacy = d; }
+
+TDokument::TDokument(bool trybOsnowy) : TrybOsnowy(trybOsnowy) {
+  UtworzWarstwyDomyslne();
+  Ogrodzenie = new TLinia(reOgrodzenieProst);
+}
+
+TDokument::~TDokument() {
+  UsunWszystko();
+  ZwolnijRekord(Ogrodzenie);
+  if (biezacy == this) biezacy = nullptr;
+}
+
+void TDokument::UsunWszystko() {
+  for (TLista* l : {&Punkty, &Teksty, &Linie, &Okregi, &Luki, &Symbole}) {
+    for (TElement* e = l->Pierwszy; e;) {
+      TElement* n = e->Nast;
+      ZwolnijRekord(e);
+      e = n;
+    }
+    *l = TLista{};
+  }
+  for (auto& w : TWar) w.Pierwszy = w.Ostatni = nullptr;
+  while (Markery) UsunMarker(Markery);
+}
+
+TLista& TDokument::ListaDlaTypu(std::uint16_t typ) {
+  switch (typ) {
+    case rePunkt: return Punkty;
+    case reTekst: return Teksty;
+    case reOkrag: case reOkragB: return Okregi;
+    case reLuk: return Luki;
+    case reSymbol: return Symbole;
+    default: return Linie;
+  }
+}
+
+bool TDokument::DodajElement(TElement* e, std::uint32_t zrodlo) {
+  e->Zrodlo = zrodlo;
+  Dolacz(ListaDlaTypu(e->Typ), e);
+  TWarstwa& w = TWar[e->Warstwa];
+  e->NastNaWar = nullptr;
+  e->PoprzNaWar = w.Ostatni;
+  if (w.Ostatni) w.Ostatni->NastNaWar = e; else w.Pierwszy = e;
+  w.Ostatni = e;
+  if (e->Warstwa != 0) Zmieniony = true;
+  return true;
+}
+
+bool TDokument::UsunElement(TElement* e) {
+  TWarstwa& w = TWar[e->Warstwa];
+  if (e->PoprzNaWar) e->PoprzNaWar->NastNaWar = e->NastNaWar; else w.Pierwszy = e->NastNaWar;
+  if (e->NastNaWar) e->NastNaWar->PoprzNaWar = e->PoprzNaWar; else w.Ostatni = e->PoprzNaWar;
+  Odlacz(ListaDlaTypu(e->Typ), e);
+  if (e->Warstwa != 0) Zmieniony = true;
+  ZwolnijRekord(e);
+  return true;
+}
+
+bool TDokument::UsunElementPoTypie(TElement* e) {
+  switch (e->Typ) {
+    case reLinia: case rePolilinia: case reWielokat: case reProstokat:
+    case rePunkt: case reTekst: case reOkrag: case reOkragB: case reLuk: case reSymbol:
+      return UsunElement(e);
+    default: return false;
+  }
+}
+
+void TDokument::PrzedZmiana(TElement*) {}
+void TDokument::PoZmianie(TElement* e) {
+  if (e->Warstwa != 0) Zmieniony = true;
+}
+
+TProstokat TDokument::UstalZakresRysunku() const {
+  TProstokat z{};
+  bool jest = false;
+  auto poszerz = [&](WorldCoord x1, WorldCoord y1, WorldCoord x2, WorldCoord y2) {
+    if (!jest) {
+      z = {x1, y1, x2, y2};
+      jest = true;
+      return;
+    }
+    z.XMin = std::min(z.XMin, x1); z.YMin = std::min(z.YMin, y1);
+    z.XMax = std::max(z.XMax, x2); z.YMax = std::max(z.YMax, y2);
+  };
+  // The seed order (first visible layer, then rasters, then the fence) only
+  // decides the first box; the union is the same whichever comes first.
+  for (const TWarstwa& w : TWar) {
+    if (!w.Widoczna) continue;
+    for (const TElement* e = w.Pierwszy; e; e = e->NastNaWar) poszerz(e->XMin, e->YMin, e->XMax, e->YMax);
+  }
+  for (const TRaster* r = Rastry.Pierwszy; r; r = r->Nast) poszerz(r->XMin, r->YMin, r->XMax, r->YMax);
+  if (OgrodzeniePokazane && Ogrodzenie && Ogrodzenie->Wierzcholki)
+    poszerz(Ogrodzenie->XMin, Ogrodzenie->YMin, Ogrodzenie->XMax, Ogrodzenie->YMax);
+  if (!jest) return {0, 0, 10000000, 10000000};
+  return z;
+}
+
+void TDokument::UsunElementyWarstwy(int warstwa, std::uint32_t zrodlo) {
+  if (warstwa < 0 || warstwa >= static_cast<int>(TWar.size())) return;
+  // The layer chain holds exactly the elements of this layer; walking it is
+  // the kind lists' walk restricted to them, without touching the others.
+  // Deletion order across kinds is points, texts, linear, circles, arcs, symbols.
+  static constexpr std::uint16_t kolejnosc[][2] = {{rePunkt, rePunkt}, {reTekst, reTekst}, {reLinia, reProstokat},
+                                                   {reOkrag, reOkragB}, {reLuk, reLuk}, {reSymbol, reSymbol}};
+  for (const auto& k : kolejnosc) {
+    for (TElement* e = TWar[warstwa].Pierwszy; e;) {
+      TElement* n = e->NastNaWar;
+      if (e->Typ >= k[0] && e->Typ <= k[1] && e->Zrodlo == zrodlo) UsunElement(e);
+      e = n;
+    }
+  }
+}
+
+std::vector<TLicznikiWarstwy> TDokument::PoliczElementy() const {
+  std::vector<TLicznikiWarstwy> w(TWar.size(), TLicznikiWarstwy{});
+  for (std::size_t i = 0; i < TWar.size(); ++i) {
+    for (const TElement* e = TWar[i].Pierwszy; e; e = e->NastNaWar) {
+      int k = -1;
+      switch (e->Typ) {
+        case reLinia: k = 0; break;
+        case rePolilinia: k = 1; break;
+        case reWielokat: k = 2; break;
+        case reProstokat: k = 3; break;
+        case rePunkt: k = 4; break;
+        case reTekst: k = 5; break;
+        case reOkrag: case reOkragB: k = 6; break;
+        case reLuk: k = 7; break;
+        case reSymbol: k = 8; break;
+        default: break;
+      }
+      if (k >= 0) ++w[i][k];
+    }
+  }
+  return w;
+}
+
+bool TDokument::JestCosNaRysunku() const {
+  return Teksty.Pierwszy || Linie.Pierwszy || Symbole.Pierwszy || Punkty.Pierwszy || Okregi.Pierwszy ||
+         Rastry.Pierwszy || Luki.Pierwszy;
+}
+
+TLinia* TDokument::NowaLinia(int warstwa, WorldCoord x1, WorldCoord y1, WorldCoord x2, WorldCoord y2) {
+  auto* l = new TLinia(reLinia);
+  l->Warstwa = static_cast<std::uint16_t>(warstwa);
+  l->Kolor = KolorJakWarstwa;
+  DodajWierzcholek(l, x1, y1);
+  DodajWierzcholek(l, x2, y2);
+  UstalZakres(l);
+  DodajElement(l, 0);
+  return l;
+}
+
+TOkrag* TDokument::NowyOkrag(int warstwa, WorldCoord x, WorldCoord y, std::int64_t r) {
+  auto* o = new TOkrag(reOkrag);
+  o->Warstwa = static_cast<std::uint16_t>(warstwa);
+  o->Kolor = KolorJakWarstwa;
+  o->X = x; o->Y = y; o->R = r; o->R2 = r;
+  UstalZakres(o);
+  DodajElement(o, 0);
+  return o;
+}
+
+TTekst* TDokument::NowyTekst(const std::string& tekst, int warstwa, WorldCoord x, WorldCoord y, std::int64_t wysokosc) {
+  auto* t = new TTekst;
+  t->Warstwa = static_cast<std::uint16_t>(warstwa);
+  t->Kolor = KolorJakWarstwa;
+  t->UstawTekst(tekst);
+  t->Czcionka = BiezacaCzcionka;
+  t->AtrybutCzcionki = 0;
+  t->Justowanie = BiezaceJustowanie;
+  t->X = x; t->Y = y;
+  t->Wysokosc = wysokosc;
+  t->Szerokosc = SzerokoscTekstu(t->Tekst, t->Czcionka, wysokosc);
+  UstalZakres(t);
+  DodajElement(t, 0);
+  return t;
+}
+
+std::uint32_t TDokument::KolorEfektywny(const TElement* e) const {
+  if (e->Kolor != KolorJakWarstwa) return e->Kolor;
+  return e->Warstwa < TWar.size() ? TWar[e->Warstwa].Kolor : 0;
+}
+
+std::uint32_t TDokument::TypLiniiEfektywny(const TElement* e, std::uint32_t typWlasny) const {
+  if (typWlasny != 0) return typWlasny;
+  return e->Warstwa < TWar.size() ? TWar[e->Warstwa].TypLinii : 1;
+}
+
+void TDokument::OdlaczPlik(std::size_t indeks) {
+  if (indeks >= PlikiOdniesienia.size()) return;
+  UsunElementyWarstwy(0, PlikiOdniesienia[indeks].Numer);
+  PlikiOdniesienia.erase(PlikiOdniesienia.begin() + static_cast<std::ptrdiff_t>(indeks));
+}
+
+TMarker* TDokument::DodajMarker(std::uint8_t rodzaj, WorldCoord x, WorldCoord y) {
+  auto* m = new TMarker;
+  m->Rodzaj = rodzaj;
+  m->X = x; m->Y = y;
+  m->Poprz = OstatniMarker;
+  if (OstatniMarker) OstatniMarker->Nast = m; else Markery = m;
+  OstatniMarker = m;
+  return m;
+}
+
+void TDokument::UsunMarker(TMarker* m) {
+  if (m->Poprz) m->Poprz->Nast = m->Nast; else Markery = m->Nast;
+  if (m->Nast) m->Nast->Poprz = m->Poprz; else OstatniMarker = m->Poprz;
+  delete m;
+}
+
+void TListaRastrow::DodajRaster(TRaster* r) {
+  if (!Pierwszy) r->Poprz = r->Nast = nullptr;
+  r->Nast = nullptr;
+  r->Poprz = Ostatni;
+  if (Ostatni) Ostatni->Nast = r; else Pierwszy = r;
+  Ostatni = r;
+}
+
+void TListaRastrow::UsunRaster(TRaster* r) {
+  if (r->Poprz) r->Poprz->Nast = r->Nast; else Pierwszy = r->Nast;
+  if (r->Nast) r->Nast->Poprz = r->Poprz; else Ostatni = r->Poprz;
+  delete r;
+}
+
+TListaRastrow::~TListaRastrow() {
+  while (Pierwszy) UsunRaster(Pierwszy);
+}
+
+}  // namespace planora

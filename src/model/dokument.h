@@ -1,0 +1,155 @@
+// The drawing: kind lists, layer table and order, current drawing attributes,
+// options, markers, rasters, the fence and the reference-file list. The
+// program has one instance (Dokument()); tests and readers can make more.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/elementy.h"
+#include "model/opcje.h"
+#include "model/raster.h"
+
+namespace planora {
+
+struct TWarstwa {
+  std::string Nazwa;  // Windows-1250
+  std::string Opis;
+  std::uint8_t Widoczna = 1;
+  std::uint8_t Zablokowana = 0;
+  std::uint8_t WarstwaKartum = 0;
+  std::uint8_t Flaga2 = 0;
+  std::uint8_t Rezerwa = 0;
+  std::uint32_t TypLinii = 1;
+  std::uint32_t Kolor = 0;
+  TElement* Pierwszy = nullptr;
+  TElement* Ostatni = nullptr;
+};
+
+// Head and tail of one kind list.
+struct TLista {
+  TElement* Pierwszy = nullptr;
+  TElement* Ostatni = nullptr;
+  std::size_t Liczba = 0;
+};
+
+using TListaElementow = std::vector<TElement*>;
+
+// An attached reference file: its number (the Zrodlo of its elements) and path.
+struct TPlikOdniesienia {
+  std::uint32_t Numer = 0;
+  QString Sciezka;
+};
+
+// Per-layer usage counters: lines, polylines, polygons, rectangles, points,
+// texts, circles, arcs, symbols.
+using TLicznikiWarstwy = std::array<int, 9>;
+
+class TDokument {
+ public:
+  // trybOsnowy selects the control-network layer set ("/OSNOWY").
+  explicit TDokument(bool trybOsnowy = false);
+  ~TDokument();
+  TDokument(const TDokument&) = delete;
+  TDokument& operator=(const TDokument&) = delete;
+
+  // Kind lists.
+  TLista Linie, Punkty, Teksty, Okregi, Luki, Symbole;
+  TMarker* Markery = nullptr;
+  TMarker* OstatniMarker = nullptr;
+  TListaRastrow Rastry;
+
+  // Layers.
+  std::vector<TWarstwa> TWar;
+  std::vector<std::int32_t> TWarKolejnosc;
+  bool TrybOsnowy = false;
+
+  // Current drawing attributes.
+  int AktywnaWarstwa = 1;
+  std::uint32_t BiezacyKolor = 0;
+  std::uint16_t BiezacyTypLinii = 0;
+  std::int32_t BiezacaGrubosc = 1;
+  std::string BiezacaCzcionka = "Courier New";
+  // Values of the text and point tools.
+  std::uint8_t BiezaceJustowanie = 1;
+  std::int64_t BiezacaWysokoscTekstu = 100000;
+  std::string BiezacyTekst;
+  std::string BiezacyNumer;
+  std::int64_t BiezacaWielkoscPunktu = 20000;
+  WorldCoord OpisDY = 20000;
+  WorldCoord OpisDX = 20000;
+  std::uint8_t BiezacyAtrybutCzcionki = 0;
+
+  TOpcje Opcje;
+
+  // The one fence record and whether it is shown.
+  TLinia* Ogrodzenie = nullptr;
+  bool OgrodzeniePokazane = false;
+
+  // Attached reference files and the number counter.
+  std::vector<TPlikOdniesienia> PlikiOdniesienia;
+  std::uint32_t LicznikOdniesien = 0;
+
+  // Set by every change that "Zapisz" would write; cleared by save and open.
+  bool Zmieniony = false;
+
+  // Linking and unlinking (O(1)).
+  bool DodajElement(TElement* e, std::uint32_t zrodlo = 0);
+  bool UsunElement(TElement* e);
+  // Deletes an element of kinds 1-4, 6, 7, 8, 9, 10, 13.
+  bool UsunElementPoTypie(TElement* e);
+  // Call around any change of a linked element's geometry or layer-independent fields.
+  void PrzedZmiana(TElement* e);
+  void PoZmianie(TElement* e);
+
+  // Extent of the whole drawing ("Całość").
+  TProstokat UstalZakresRysunku() const;
+  void UsunElementyWarstwy(int warstwa, std::uint32_t zrodlo);
+  std::vector<TLicznikiWarstwy> PoliczElementy() const;
+  bool JestCosNaRysunku() const;
+
+  // Importers' constructors: by-layer colour, line type 0, width 0, linked with source 0.
+  TLinia* NowaLinia(int warstwa, WorldCoord x1, WorldCoord y1, WorldCoord x2, WorldCoord y2);
+  TOkrag* NowyOkrag(int warstwa, WorldCoord x, WorldCoord y, std::int64_t r);
+  TTekst* NowyTekst(const std::string& tekst, int warstwa, WorldCoord x, WorldCoord y, std::int64_t wysokosc);
+
+  // Layers.
+  void UtworzWarstwyDomyslne();
+  int DodajWarstwe(const std::string& nazwa, const std::string& opis);
+  int ZnajdzWarstwe(const std::string& nazwa) const;
+  int PozycjaWKolejnosci(int warstwa) const;
+  void UsunWarstwe(int warstwa);
+  // Empties the drawing: purges layers 1.., detaches the reference files,
+  // rebuilds the default layers, hides the fence.
+  void NowyRysunek();
+
+  // Effective colour and line type of an element (by-layer resolution).
+  std::uint32_t KolorEfektywny(const TElement* e) const;
+  std::uint32_t TypLiniiEfektywny(const TElement* e, std::uint32_t typWlasny) const;
+  bool WarstwaWidoczna(int w) const { return w >= 0 && w < static_cast<int>(TWar.size()) && TWar[w].Widoczna; }
+  bool WarstwaZablokowana(int w) const { return w >= 0 && w < static_cast<int>(TWar.size()) && TWar[w].Zablokowana; }
+
+  // Reference files: detaches one (its layer-0 content goes with it).
+  void OdlaczPlik(std::size_t indeks);
+
+  // Markers.
+  TMarker* DodajMarker(std::uint8_t rodzaj, WorldCoord x, WorldCoord y);
+  void UsunMarker(TMarker* m);
+
+  TLista& ListaDlaTypu(std::uint16_t typ);
+
+ private:
+  void UsunWszystko();
+};
+
+// The program's one document.
+TDokument& Dokument();
+// Replaces the program's document (start-up mode; tests).
+void UstawDokument(TDokument* d);
+
+// Width in world units of a text in a font at a character height in world units.
+std::int64_t SzerokoscTekstu(const QString& tekst, const QString& czcionka, std::int64_t wysokosc);
+std::int64_t SzerokoscTekstu(const std::string& tekst1250, const std::string& czcionka1250, std::int64_t wysokosc);
+
+}  // namespace planora

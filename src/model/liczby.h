@@ -1,0 +1,28 @@
+// World units, rounding and metre text: the one place that decides them.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <QString>
+
+namespace planora {
+
+// Signed 64-bit world coordinate in 0.1 mm; X north, Y east.
+using WorldCoord = std::int64_t;
+constexpr WorldCoord JednostekNaMetr = 10000;
+
+// Rounds half to even from an extended-precision value.
+std::int64_t Zaokraglij(long double v);
+
+// Metres to world units, rounded half to even.
+inline WorldCoord ZMetrow(long double metry) { return Zaokraglij(metry * JednostekNaMetr); }
+
+// World units as metres: at most four decimals, trailing zeros dropped, "." separator.
+QString NaMetry(WorldCoord v);
+
+// Metres typed by the user ("." separator) to world units; nullopt when the text is not a number.
+std::optional<WorldCoord> CzytajMetry(const QString& tekst);
+
+// A decimal number with "." separator; nullopt when the text is not one.
+std::optional<double> CzytajLiczbe(const QString& tekst);
+
+}  // namespace planora
