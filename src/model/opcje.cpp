@@ -77,6 +77,16 @@ void Czytaj(const std::uint8_t*& p, T& v) {
   }
 }
 
+constexpr const char* kNazwyPol[40] = {
+        "KolorTla", "WielkoscPunktuA", "WielkoscPunktuB", "WielkoscPunktuC", "WysokoscOpisuA",
+        "WysokoscOpisuB", "WysokoscOpisuC", "GruboscDlugosci", "GruboscKatow", "KolorObsbieg",
+        "RezerwaKolor1", "RezerwaKolor2", "GruboscDlugosciGPS", "KolorZaznaczenia", "KolorOgrodzenia",
+        "Apertura", "Rezerwa1", "SiatkaWidoczna", "SiatkaDX", "SiatkaDY", "KolorSiatki", "Przyciaganie",
+        "PrzyciaganieDoSiatki", "PrzyciaganieDX", "PrzyciaganieDY", "SkalaSekcji", "Uklad", "KolorSekcji",
+        "WysokoscGodla", "GodloProporcjonalne", "Rezerwa2", "SekcjeWidoczne", "GodlaWidoczne",
+        "KrzyzeWidoczne", "SkalaPunktow", "PunktyKluczowe", "PunktyPrzezroczyste", "UkladGPS",
+        "GPSDoPodstawowego", "Korekta65"};
+
 }  // namespace
 
 TOpcje::Blok TOpcje::DoBloku() const {
@@ -92,15 +102,6 @@ void TOpcje::ZBloku(const Blok& b) {
 }
 
 const std::array<TPoleOpcji, 40>& PolaBlokuOpcji() {
-  static const char* const nazwy[40] = {
-        "KolorTla", "WielkoscPunktuA", "WielkoscPunktuB", "WielkoscPunktuC", "WysokoscOpisuA",
-        "WysokoscOpisuB", "WysokoscOpisuC", "GruboscDlugosci", "GruboscKatow", "KolorObsbieg",
-        "RezerwaKolor1", "RezerwaKolor2", "GruboscDlugosciGPS", "KolorZaznaczenia", "KolorOgrodzenia",
-        "Apertura", "Rezerwa1", "SiatkaWidoczna", "SiatkaDX", "SiatkaDY", "KolorSiatki", "Przyciaganie",
-        "PrzyciaganieDoSiatki", "PrzyciaganieDX", "PrzyciaganieDY", "SkalaSekcji", "Uklad", "KolorSekcji",
-        "WysokoscGodla", "GodloProporcjonalne", "Rezerwa2", "SekcjeWidoczne", "GodlaWidoczne",
-        "KrzyzeWidoczne", "SkalaPunktow", "PunktyKluczowe", "PunktyPrzezroczyste", "UkladGPS",
-        "GPSDoPodstawowego", "Korekta65"};
   static const std::array<TPoleOpcji, 40> pola = [] {
     std::array<TPoleOpcji, 40> t{};
     TOpcje o;
@@ -109,7 +110,7 @@ const std::array<TPoleOpcji, 40>& PolaBlokuOpcji() {
       using T = std::decay_t<decltype(v)>;
       bool zn = false;
       if constexpr (std::is_integral_v<T>) zn = std::is_signed_v<T>;
-      t[i] = TPoleOpcji{nazwy[i], off, sizeof(T), zn};
+      t[i] = TPoleOpcji{kNazwyPol[i], off, sizeof(T), zn};
       off += sizeof(T);
       ++i;
     });

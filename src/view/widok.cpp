@@ -1,0 +1,146 @@
+#include "view/widok.h"
+
+#include <algorithm>
+
+namespace planora {
+namespace {
+std::int64_t Ogranicz(std::int64_t s) { return std::clamp(s, SkalaMin, SkalaMaks); }
+}  // namespace
+
+int TWidok::NaWiersz(WorldCoord x) const {
+  return static_cast<int>(H - Zaokraglij((static_cast<long double>(x) - PoczatekX) / Skala));
+}
+
+int TWidok::NaKolumne(WorldCoord y) const {
+  return static_cast<int>(Zaokraglij((static_cast<long double>(y) - PoczatekY) / Skala));
+}
+
+WorldCoord TWidok::ZWiersza(long double r) const {
+  return Zaokraglij(((static_cast<long double>(H) * 10000 - r) * Skala + static_cast<long double>(PoczatekX) * 10000) /
+                    10000);
+}
+
+WorldCoord TWidok::ZKolumny(long double c) const {
+  return Zaokraglij((c * Skala + static_cast<long double>(PoczatekY) * 10000) / 10000);
+}
+
+bool TWidok::DopasujRozmiar(int w, int h) {
+  if (w == W && h == H) return false;
+  if (W > 0 && H > 0 && w > 0 && h > 0) {
+    const long double rh = static_cast<long double>(H) / h;
+    const long double rw = static_cast<long double>(W) / w;
+    if (rh < rw)
+      Skala = Ogranicz(Zaokraglij(static_cast<long double>(H) * Skala / h));
+    else
+      Skala = Ogranicz(Zaokraglij(static_cast<long double>(W) * Skala / w));
+  }
+  W = w;
+  H = h;
+  return true;
+}
+
+void TWidok::Calosc(const TProstokat& z) {
+  if (W <= 0 || H <= 0) return;
+  const long double a = (static_cast<long double>(z.YMax) - z.YMin) / W;
+  const long double b = (static_cast<long double>(z.XMax) - z.XMin) / H;
+  if (a > b) {
+    Skala = Ogranicz(Zaokraglij(a));
+    PoczatekY = z.YMin;
+    PoczatekX = Zaokraglij(z.XMin - (static_cast<long double>(H) * Skala - (z.XMax - z.XMin)) / 2);
+  } else {
+    Skala = Ogranicz(Zaokraglij(b));
+    PoczatekX = z.XMin;
+    PoczatekY = Zaokraglij(z.YMin - (static_cast<long double>(W) * Skala - (z.YMax - z.YMin)) / 2);
+  }
+}
+
+void TWidok::ZoomWokolSrodka(std::int64_t s) {
+  const WorldCoord xc = ZWiersza(Zaokraglij(static_cast<long double>(H) / 2 * 10000));
+  const WorldCoord yc = ZKolumny(Zaokraglij(static_cast<long double>(W) / 2 * 10000));
+  PoczatekX = Zaokraglij(xc - static_cast<long double>(s) * H / 2);
+  PoczatekY = Zaokraglij(yc - static_cast<long double>(s) * W / 2);
+  Skala = s;
+}
+
+bool TWidok::PrzesunKlawiszem(int k) {
+  const long double ws = static_cast<long double>(W) * Skala / 3, hs = static_cast<long double>(H) * Skala / 3;
+  switch (k) {
+    case 0: PoczatekY = Zaokraglij(PoczatekY - ws); return true;
+    case 1: PoczatekY = Zaokraglij(PoczatekY + ws); return true;
+    case 2: PoczatekX = Zaokraglij(PoczatekX + hs); return true;
+    case 3: PoczatekX = Zaokraglij(PoczatekX - hs); return true;
+    case 4: {
+      const std::int64_t s = Zaokraglij(static_cast<long double>(Skala) / 2);
+      if (s < SkalaMin) return false;
+      ZoomWokolSrodka(s);
+      return true;
+    }
+    case 5: {
+      const long double s = static_cast<long double>(Skala) * 2;
+      if (s > SkalaMaks) return false;
+      ZoomWokolSrodka(Zaokraglij(s));
+      return true;
+    }
+    default: return false;
+  }
+}
+
+bool TWidok::KolkoDoSiebie() {
+  const std::int64_t s = Zaokraglij(static_cast<long double>(Skala) / 12000 * 10000);
+  if (s < SkalaMin) return false;
+  ZoomWokolSrodka(s);
+  return true;
+}
+
+bool TWidok::KolkoOdSiebie() {
+  const long double s = Skala >= 5 ? static_cast<long double>(Skala) * 1.2L : static_cast<long double>(Skala) * 2;
+  if (s > SkalaMaks) return false;
+  ZoomWokolSrodka(Zaokraglij(s));
+  return true;
+}
+
+void TWidok::PowiekszKlik(int c, int r) {
+  const WorldCoord x = ZWiersza(static_cast<long double>(r) * 10000);
+  const WorldCoord y = ZKolumny(static_cast<long double>(c) * 10000);
+  PoczatekX = Zaokraglij(x - static_cast<long double>(H) * Skala / 4);
+  PoczatekY = Zaokraglij(y - static_cast<long double>(W) * Skala / 4);
+  Skala = Ogranicz(Zaokraglij(static_cast<long double>(Skala) / 2));
+}
+
+void TWidok::PomniejszKlik(int c, int r) {
+  const WorldCoord x = ZWiersza(static_cast<long double>(r) * 10000);
+  const WorldCoord y = ZKolumny(static_cast<long double>(c) * 10000);
+  PoczatekX = Zaokraglij(x - static_cast<long double>(H) * Skala / 2);
+  PoczatekY = Zaokraglij(y - static_cast<long double>(W) * Skala / 2);
+  Skala = Ogranicz(Zaokraglij(static_cast<long double>(Skala) * 2));
+}
+
+void TWidok::PowiekszOkno(int k1, int w1, int k2, int w2) {
+  const int rb = std::max(w1, w2), rt = std::min(w1, w2);
+  const int cl = std::min(k1, k2), cr = std::max(k1, k2);
+  const WorldCoord px = ZWiersza(static_cast<long double>(rb) * 10000);
+  const WorldCoord py = ZKolumny(static_cast<long double>(cl) * 10000);
+  const long double m = rb - rt, o = cr - cl;
+  PoczatekX = px;
+  PoczatekY = py;
+  if (m / H > o / W)
+    Skala = Ogranicz(Zaokraglij(m * Skala / H));
+  else
+    Skala = Ogranicz(Zaokraglij(o * Skala / W));
+}
+
+void TWidok::PrzesunOWektor(int kA, int wA, int kB, int wB) {
+  const WorldCoord xa = ZWiersza(static_cast<long double>(wA) * 10000);
+  const WorldCoord ya = ZKolumny(static_cast<long double>(kA) * 10000);
+  const WorldCoord xb = ZWiersza(static_cast<long double>(wB) * 10000);
+  const WorldCoord yb = ZKolumny(static_cast<long double>(kB) * 10000);
+  PoczatekX = PoczatekX - (xb - xa);
+  PoczatekY = PoczatekY - (yb - ya);
+}
+
+void TWidok::PrzesunOPiksele(int dx, int dy) {
+  PoczatekX = PoczatekX + static_cast<WorldCoord>(dy) * Skala;
+  PoczatekY = PoczatekY - static_cast<WorldCoord>(dx) * Skala;
+}
+
+}  // namespace planora
