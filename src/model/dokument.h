@@ -40,6 +40,8 @@ using TListaElementow = std::vector<TElement*>;
 struct TPlikOdniesienia {
   std::uint32_t Numer = 0;
   QString Sciezka;
+  std::uint8_t Widoczny = 1;   // the "Wid." flag of the list
+  std::uint8_t Odczytany = 0;  // 1 when loading succeeded
 };
 
 // Per-layer usage counters: lines, polylines, polygons, rectangles, points,
@@ -90,6 +92,9 @@ class TDokument {
   // Attached reference files and the number counter.
   std::vector<TPlikOdniesienia> PlikiOdniesienia;
   std::uint32_t LicznikOdniesien = 0;
+
+  // Symbol library (patterns), read and written as a "psm" file.
+  std::vector<TSymbolWzorzec> Biblioteka;
 
   // Set by every change that "Zapisz" would write; cleared by save and open.
   bool Zmieniony = false;
