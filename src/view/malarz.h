@@ -121,6 +121,8 @@ class TMalarz {
   void RysujSymbol(const TSymbol* s, TTrybRysowania tryb, std::int64_t kolorWymuszony, bool podswietl);
   void RysujElementy();
 
+  // Pixel position of a world point (rounded while it is within the drawable range).
+  QPointF Piks(WorldCoord x, WorldCoord y) const;
   // Polyline through pixel positions with the current pen.
   void Polilinia(const std::vector<QPointF>& punkty);
   void KrzyzykPiksela(int c, int r);
