@@ -1,0 +1,125 @@
+// Observation readers: plans of distances, azimuths and vectors, plans of
+// angles, and station blocks.
+#include "survey/czytniki.h"
+#include "survey/indeks_punktow.h"
+#include "survey/plik_kartum.h"
+
+namespace planora {
+namespace {
+
+using namespace kartum;
+
+bool WarstwyIstnieja(const TDokument& d, int a, int b) {
+  const int n = static_cast<int>(d.TWar.size());
+  return a >= 0 && a < n && b >= 0 && b < n;
+}
+
+void DodajLinie(TDokument& d, int warstwa, const TAtrybutyLinii& a, const TPunkt* p, const TPunkt* q) {
+  auto* l = new TLinia(reLinia);
+  l->Warstwa = static_cast<std::uint16_t>(warstwa);
+  l->Kolor = a.Kolor;
+  l->TypLinii = a.TypLinii;
+  l->Grubosc = a.Grubosc;
+  DodajWierzcholek(l, p->X, p->Y);
+  DodajWierzcholek(l, q->X, q->Y);
+  UstalZakres(l);
+  d.DodajElement(l, 0);
+}
+
+}  // namespace
+
+bool CzytajPlanDlugosci(TDokument& d, const QString& plik, int warstwa, int warstwaPunktow, TAtrybutyLinii a) {
+  if (!WarstwyIstnieja(d, warstwa, warstwaPunktow)) return false;
+  const auto dane = WczytajPlik(plik);
+  if (!dane) return false;
+  const TIndeksPunktow indeks(d, warstwaPunktow);
+  TWiersze wiersze(*dane);
+  std::string_view w;
+  while (wiersze.Nastepny(w)) {
+    const TWyrazy t(w);
+    if (WierszPomijany(t[1])) continue;
+    if (t[2].empty()) {
+      BladFormatu("Nieprawidłowy format pliku z planem długości. Linia: ", wiersze.Numer());
+      return false;
+    }
+    // The first point in list order numbered either way, then the other
+    // number after it (the next one of the same number when both are equal).
+    const int p1 = indeks.Pierwszy(t[1]);
+    const int p2 = t[1] == t[2] ? p1 : indeks.Pierwszy(t[2]);
+    int pierwszy = -1, drugi = -1;
+    if (p1 >= 0 && (p2 < 0 || p1 <= p2)) {
+      pierwszy = p1;
+      drugi = t[1] == t[2] ? indeks.Nastepny(p1) : p2;
+    } else if (p2 >= 0) {
+      pierwszy = p2;
+      drugi = p1 > p2 ? p1 : -1;
+    }
+    if (pierwszy < 0 || drugi < 0) continue;
+    DodajLinie(d, warstwa, a, indeks.Punkt(pierwszy), indeks.Punkt(drugi));
+  }
+  return true;
+}
+
+bool CzytajPlanKatow(TDokument& d, const QString& plik, int warstwa, int warstwaPunktow, TAtrybutyLinii a) {
+  if (!WarstwyIstnieja(d, warstwa, warstwaPunktow)) return false;
+  const auto dane = WczytajPlik(plik);
+  if (!dane) return false;
+  const TIndeksPunktow indeks(d, warstwaPunktow);
+  TWiersze wiersze(*dane);
+  std::string_view w;
+  while (wiersze.Nastepny(w)) {
+    const TWyrazy t(w);
+    if (WierszPomijany(t[1])) continue;
+    if (t[2].empty() || t[3].empty()) {
+      BladFormatu("Nieprawidłowy format pliku z planem kątów. Linia: ", wiersze.Numer());
+      return false;
+    }
+    const TPunkt* lewy = indeks.Znajdz(t[1]);
+    const TPunkt* wierzcholek = indeks.Znajdz(t[2]);
+    const TPunkt* prawy = indeks.Znajdz(t[3]);
+    if (!lewy || !wierzcholek || !prawy) continue;
+    DodajLinie(d, warstwa, a, lewy, wierzcholek);
+    DodajLinie(d, warstwa, a, wierzcholek, prawy);
+  }
+  return true;
+}
+
+bool CzytajStanowiska(TDokument& d, const QString& plik, TRodzajStanowisk rodzaj, int warstwaPunktow) {
+  const bool obsbieg = rodzaj == TRodzajStanowisk::Obsbieg;
+  const int warstwaKierunkow = obsbieg ? 10 : 4;
+  const int warstwaDlugosci = obsbieg ? 11 : 8;
+  if (!WarstwyIstnieja(d, warstwaKierunkow, warstwaPunktow) || !WarstwyIstnieja(d, warstwaDlugosci, 0)) return false;
+  const auto dane = WczytajPlik(plik);
+  if (!dane) return false;
+  const TAtrybutyLinii kierunek{3, d.Opcje.GruboscKatow, KolorJakWarstwa};
+  const TAtrybutyLinii dlugosc = obsbieg ? TAtrybutyLinii{0, d.Opcje.GruboscDlugosci, d.Opcje.KolorObsbieg}
+                                         : TAtrybutyLinii{0, 0, 0};
+  const TIndeksPunktow indeks(d, warstwaPunktow);
+  const TPunkt* stanowisko = nullptr;
+  bool zDlugosciami = false;
+  TWiersze wiersze(*dane);
+  std::string_view w;
+  while (wiersze.Nastepny(w)) {
+    const TWyrazy t(w);
+    if (JestZerem(t[1])) {
+      stanowisko = nullptr;
+      continue;
+    }
+    if (t[1].empty() || t[1] == "%%%%%%") continue;
+    const TPunkt* p = indeks.Znajdz(t[1]);
+    if (!p) continue;
+    if (!stanowisko) {
+      stanowisko = p;
+      zDlugosciami = obsbieg || t[2] == "2";
+      continue;
+    }
+    DodajLinie(d, warstwaKierunkow, kierunek, stanowisko, p);
+    if (zDlugosciami && !t[3].empty()) {
+      const auto v = Liczba(t[3]);
+      if ((v ? *v : 0) != -1) DodajLinie(d, warstwaDlugosci, dlugosc, stanowisko, p);
+    }
+  }
+  return true;
+}
+
+}  // namespace planora

@@ -1,0 +1,35 @@
+// Point lookup by number on one layer: "the first point of the point list,
+// oldest first, with this number on the layer", answered from an index built
+// once per reader (observation readers add no points). Module-private.
+#pragma once
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "model/dokument.h"
+
+namespace planora::kartum {
+
+class TIndeksPunktow {
+ public:
+  TIndeksPunktow(const TDokument& dokument, int warstwa);
+  // Position of the first point with this number, or -1.
+  int Pierwszy(std::string_view numer) const;
+  // Position of the next point with the same number as the one at pozycja, or -1.
+  int Nastepny(int pozycja) const { return nastepny_[static_cast<std::size_t>(pozycja)]; }
+  const TPunkt* Punkt(int pozycja) const { return punkty_[static_cast<std::size_t>(pozycja)]; }
+  const TPunkt* Znajdz(std::string_view numer) const {
+    const int p = Pierwszy(numer);
+    return p < 0 ? nullptr : Punkt(p);
+  }
+
+ private:
+  struct TPierwszyOstatni {
+    int Pierwszy, Ostatni;
+  };
+  std::vector<const TPunkt*> punkty_;  // the layer's points in list order
+  std::vector<int> nastepny_;
+  std::unordered_map<std::string_view, TPierwszyOstatni> numery_;  // views into the points' Numer
+};
+
+}  // namespace planora::kartum

@@ -1,0 +1,65 @@
+#include "survey/obiekt_kartum.h"
+
+#include <QDir>
+
+#include "model/kartumini.h"
+#include "survey/czytniki.h"
+#include "survey/plik_kartum.h"
+
+namespace planora {
+
+void WczytajObiektKartum(TDokument& d, const QString& folder) {
+  for (int w = 2; w <= 16; ++w) d.UsunElementyWarstwy(w, 0);
+  const auto plik = [&folder](const char* nazwa) { return folder + QLatin1Char('/') + QLatin1String(nazwa); };
+  const TOpcje& o = d.Opcje;
+  constexpr std::uint32_t jakWarstwa = KolorJakWarstwa;
+  CzytajPunktyOsnowy(d, plik("xy.osn"), 3);
+  CzytajPlanDlugosci(d, plik("dlugosci"), 6, 3, {1, o.GruboscDlugosci, jakWarstwa});
+  CzytajPlanDlugosci(d, plik("dlugosci.b"), 7, 3, {1, o.GruboscDlugosci, jakWarstwa});
+  CzytajPlanDlugosci(d, plik("azymuty"), 16, 3, {2, o.GruboscKatow, jakWarstwa});
+  CzytajPlanKatow(d, plik("katy"), 5, 3, {3, o.GruboscKatow, jakWarstwa});
+  CzytajStanowiska(d, plik("kierunki"), TRodzajStanowisk::Kierunki, 3);
+  CzytajPunkty(d, plik("xy.sta"), 2, TKlasaPunktu::A, 0x0000FF);
+  CzytajPlanDlugosci(d, plik("dlugosci.gps"), 9, 3, {1, o.GruboscDlugosciGPS, jakWarstwa});
+  CzytajStanowiska(d, plik("Obsbieg"), TRodzajStanowisk::Obsbieg, 3);
+  CzytajPunkty(d, plik("XYH.mas"), 12, TKlasaPunktu::C, jakWarstwa);
+  if (!kartum::IstniejacyPlik(plik("blh.ref")).isEmpty())
+    CzytajPunktyBLH(d, plik("blh.ref"), 14, TKlasaPunktu::A, jakWarstwa);
+  else
+    CzytajPunktyXYZ(d, plik("xyz.ref"), 14, TKlasaPunktu::A, jakWarstwa);
+  CzytajPunktyBLH(d, plik("blh.grs"), 13, TKlasaPunktu::B, jakWarstwa);
+  const bool obs = !kartum::IstniejacyPlik(plik("dxdydz.obs")).isEmpty();
+  CzytajPlanDlugosci(d, plik(obs ? "dxdydz.obs" : "dxdydz_q.obs"), 15, 13, {0, 1, jakWarstwa});
+}
+
+QString FolderObiektuKartum(const TUstawienia& u) {
+  if (u.CzytajAktywnyObiekt) return KartumSciezka();
+  const QString obiekty = KartumObiekty();
+  // Without both parts the path would name the file system's root.
+  if (obiekty.isEmpty() || u.NazwaObiektu.isEmpty()) return {};
+  return obiekty + QLatin1Char('/') + u.NazwaObiektu;
+}
+
+QString& FolderBiezacegoObiektu() {
+  static QString folder;
+  return folder;
+}
+
+TWynikKartLaduj KartLaduj(TDokument& d, const TUstawienia& u) {
+  TWynikKartLaduj w;
+  const bool bylCos = d.JestCosNaRysunku();
+  w.Folder = FolderObiektuKartum(u);
+  FolderBiezacegoObiektu() = w.Folder;
+  if (!w.Folder.isEmpty()) WczytajObiektKartum(d, w.Folder);
+  w.Dopasuj = !bylCos;
+  return w;
+}
+
+QStringList PodfolderyObiektow(const QString& folder) {
+  if (folder.isEmpty()) return {};
+  return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}
+
+QStringList ListaObiektowKartum() { return PodfolderyObiektow(KartumObiekty()); }
+
+}  // namespace planora
