@@ -40,10 +40,11 @@ bool SaLukiDoZapisu(const TDokument& dok) {
   return false;
 }
 
-// Font names of the points and texts inside symbols, depth-first in chain order.
+// Font names of the points and texts written inside symbols, depth-first in chain order.
 template <typename F>
 void CzcionkiPotomkow(const TElement* d, F& dodaj) {
   for (; d; d = d->Nast) {
+    if (d->Warstwa == 0) continue;
     if (d->Typ == rePunkt) dodaj(static_cast<const TPunkt*>(d)->Czcionka);
     else if (d->Typ == reTekst) dodaj(static_cast<const TTekst*>(d)->Czcionka);
     else if (d->Typ == reSymbol) CzcionkiPotomkow(static_cast<const TSymbol*>(d)->Elementy, dodaj);
@@ -117,10 +118,14 @@ QByteArray TWejWyj::DokumentDoBajtow(const TDokument& dok) {
   auto dodaj = [&](const std::string& nazwa) {
     if (k.Indeksy.emplace(nazwa, static_cast<std::uint16_t>(Czcionki.size())).second) Czcionki.push_back(nazwa);
   };
-  for (const TElement* e = dok.Punkty.Pierwszy; e; e = e->Nast) dodaj(static_cast<const TPunkt*>(e)->Czcionka);
-  for (const TElement* e = dok.Teksty.Pierwszy; e; e = e->Nast) dodaj(static_cast<const TTekst*>(e)->Czcionka);
+  // Only the fonts of what is written: layer-0 content adds no names, so a
+  // file read back and saved again is the same file.
+  for (const TElement* e = dok.Punkty.Pierwszy; e; e = e->Nast)
+    if (e->Warstwa != 0) dodaj(static_cast<const TPunkt*>(e)->Czcionka);
+  for (const TElement* e = dok.Teksty.Pierwszy; e; e = e->Nast)
+    if (e->Warstwa != 0) dodaj(static_cast<const TTekst*>(e)->Czcionka);
   for (const TElement* e = dok.Symbole.Pierwszy; e; e = e->Nast)
-    CzcionkiPotomkow(static_cast<const TSymbol*>(e)->Elementy, dodaj);
+    if (e->Warstwa != 0) CzcionkiPotomkow(static_cast<const TSymbol*>(e)->Elementy, dodaj);
   k.Luki = SaLukiDoZapisu(dok);
 
   TZapis z;
@@ -170,11 +175,16 @@ TWynikOdczytu TWejWyj::CzytajDokument(TDokument& dok, const QString& sciezka, bo
   if (!TrybOdniesienia) dok.NowyRysunek();
   QByteArray dane;
   if (!CzytajPlik(sciezka, dane)) return TWynikOdczytu::BladOdczytu;
-  return CzytajDokumentZDanych(dok, Bajty(dane), dolaczOdniesienia);
+  return CzytajZawartosc(dok, Bajty(dane), dolaczOdniesienia);
 }
 
 TWynikOdczytu TWejWyj::CzytajDokumentZDanych(TDokument& dok, std::span<const std::uint8_t> dane,
                                              bool dolaczOdniesienia) {
+  if (!TrybOdniesienia) dok.NowyRysunek();
+  return CzytajZawartosc(dok, dane, dolaczOdniesienia);
+}
+
+TWynikOdczytu TWejWyj::CzytajZawartosc(TDokument& dok, std::span<const std::uint8_t> dane, bool dolaczOdniesienia) {
   const bool odn = TrybOdniesienia;
   const std::uint32_t numer = NumerOdniesienia;
   TCzytnik c(dane);

@@ -65,6 +65,9 @@ class TWejWyj {
   // "Błąd odczytu!". False when the file could not be opened or an entry failed.
   bool CzytajBiblioteke(std::vector<TSymbolWzorzec>& biblioteka, const QString& sciezka);
   bool CzytajBibliotekeZDanych(std::vector<TSymbolWzorzec>& biblioteka, std::span<const std::uint8_t> dane);
+
+ private:
+  TWynikOdczytu CzytajZawartosc(TDokument& dok, std::span<const std::uint8_t> dane, bool dolaczOdniesienia);
 };
 
 // The program's one reader/writer.
