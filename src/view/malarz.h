@@ -152,6 +152,9 @@ class TMalarz {
 // height h and width w anchored at (x, y) with justification 1..9.
 TPunktSwiata PozycjaTekstu(int justowanie, std::int64_t h, std::int64_t w, WorldCoord x, WorldCoord y);
 
+// Vertices (pixel positions) of the arc polyline drawn by RysujLuk.
+std::vector<QPointF> PunktyLuku(double c, double r, double rho, long double katPoczatkowy, long double katKoncowy);
+
 // The number text of a point as shown (shortened when the options say so).
 std::string TekstNumeru(const TPunkt& p, const TOpcje& opcje);
 

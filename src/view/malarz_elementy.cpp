@@ -99,8 +99,9 @@ void TMalarz::RysujOkrag(const TOkrag* o, TTrybRysowania tryb, std::uint32_t kol
   if (dok_.Opcje.PunktyKluczowe) RysujKrzyzyk(o->X, o->Y);
 }
 
-void TMalarz::RysujLuk(double c, double r, double rho, long double katPoczatkowy, long double katKoncowy) {
+std::vector<QPointF> PunktyLuku(double c, double r, double rho, long double katPoczatkowy, long double katKoncowy) {
   const long double pi = std::numbers::pi_v<long double>;
+  // Screen angles: column c + rho cos t, row r + rho sin t (rows grow downwards).
   const long double ts = katPoczatkowy - pi / 2, te = katKoncowy - pi / 2;
   long double sweep = ts - te;
   if (sweep <= 0) sweep += 2 * pi;
@@ -121,7 +122,11 @@ void TMalarz::RysujLuk(double c, double r, double rho, long double katPoczatkowy
     dodaj(c + dx, r + dy);
   }
   dodaj(c + rho * std::cos(ts), r + rho * std::sin(ts));
-  Polilinia(p);
+  return p;
+}
+
+void TMalarz::RysujLuk(double c, double r, double rho, long double katPoczatkowy, long double katKoncowy) {
+  Polilinia(PunktyLuku(c, r, rho, katPoczatkowy, katKoncowy));
 }
 
 void TMalarz::RysujLukElement(const TLuk* l, TTrybRysowania tryb, std::uint32_t kolor) {

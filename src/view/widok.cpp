@@ -86,14 +86,15 @@ bool TWidok::PrzesunKlawiszem(int k) {
 }
 
 bool TWidok::KolkoDoSiebie() {
-  const std::int64_t s = Zaokraglij(static_cast<long double>(Skala) / 12000 * 10000);
+  // Skala / 1.2 with one rounding, so that ties (Skala 3 gives 2.5) are exact.
+  const std::int64_t s = Zaokraglij(static_cast<long double>(Skala) * 10000 / 12000);
   if (s < SkalaMin) return false;
   ZoomWokolSrodka(s);
   return true;
 }
 
 bool TWidok::KolkoOdSiebie() {
-  const long double s = Skala >= 5 ? static_cast<long double>(Skala) * 1.2L : static_cast<long double>(Skala) * 2;
+  const long double s = Skala >= 5 ? static_cast<long double>(Skala) * 12 / 10 : static_cast<long double>(Skala) * 2;
   if (s > SkalaMaks) return false;
   ZoomWokolSrodka(Zaokraglij(s));
   return true;
