@@ -174,10 +174,14 @@ std::string PotokProj(const TParametryUkladu& z, const TParametryUkladu& na) {
     case TPostac::Geograficzna: break;
   }
   if (dz->Datum != dn->Datum) {
+    // A plane point keeps height 0 on whichever ellipsoid it is on.
+    const bool wysokosc = dz->Postac == TPostac::Plaska;
+    if (wysokosc) s += " +step +proj=push +v_3";
     if (dz->Datum == TDatum::Krasowski)
       s += std::string(" +step +proj=cart +ellps=krass +step ") + kHelmert + " +step +inv +proj=cart +ellps=GRS80";
     else
       s += std::string(" +step +proj=cart +ellps=GRS80 +step +inv ") + kHelmert + " +step +inv +proj=cart +ellps=krass";
+    if (wysokosc) s += " +step +proj=pop +v_3";
   }
   switch (dn->Postac) {
     case TPostac::Plaska: s += " +step " + dn->Proj; break;

@@ -19,7 +19,8 @@
 // projection of the source, then, when the datums differ, the EPSG:1644
 // position-vector Helmert between Pulkovo 1942(58) and ETRS89 (through
 // geocentric coordinates), then the projection of the target. A plane source
-// has height 0 on its own ellipsoid; a geographic or geocentric source keeps its h.
+// has height 0 on its own ellipsoid and keeps height 0 on the target's (as
+// PROJ's own 2-D pipelines do); a geographic or geocentric source keeps its h.
 // The pipeline of a pair of systems is created once per thread and reused.
 //
 // Accuracy per pair of systems:

@@ -7,6 +7,15 @@
 #include "survey/plik_kartum.h"
 
 namespace planora {
+namespace {
+
+// A relative folder in "Kartum.ini" is taken relative to the folder of the ini file.
+QString FolderZIni(const QString& wartosc) {
+  if (wartosc.isEmpty() || !QDir::isRelativePath(wartosc)) return wartosc;
+  return QDir(FolderKartumIni()).filePath(wartosc);
+}
+
+}  // namespace
 
 void WczytajObiektKartum(TDokument& d, const QString& folder) {
   for (int w = 2; w <= 16; ++w) d.UsunElementyWarstwy(w, 0);
@@ -33,8 +42,8 @@ void WczytajObiektKartum(TDokument& d, const QString& folder) {
 }
 
 QString FolderObiektuKartum(const TUstawienia& u) {
-  if (u.CzytajAktywnyObiekt) return KartumSciezka();
-  const QString obiekty = KartumObiekty();
+  if (u.CzytajAktywnyObiekt) return FolderZIni(KartumSciezka());
+  const QString obiekty = FolderZIni(KartumObiekty());
   // Without both parts the path would name the file system's root.
   if (obiekty.isEmpty() || u.NazwaObiektu.isEmpty()) return {};
   return obiekty + QLatin1Char('/') + u.NazwaObiektu;
@@ -60,6 +69,6 @@ QStringList PodfolderyObiektow(const QString& folder) {
   return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
 }
 
-QStringList ListaObiektowKartum() { return PodfolderyObiektow(KartumObiekty()); }
+QStringList ListaObiektowKartum() { return PodfolderyObiektow(FolderZIni(KartumObiekty())); }
 
 }  // namespace planora

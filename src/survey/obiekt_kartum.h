@@ -19,7 +19,8 @@ void WczytajObiektKartum(TDokument& dokument, const QString& folder);
 
 // The folder of the object to load: "General"/"Path" of "Kartum.ini" when
 // the settings say to read the active object, otherwise "General"/"Obiekty"
-// with the chosen object's name (empty when either is empty).
+// with the chosen object's name (empty when either is empty). A relative
+// folder is taken relative to the folder that holds "Kartum.ini".
 QString FolderObiektuKartum(const TUstawienia& ustawienia);
 
 // The folder of the last load; the observation viewer and the point export use it.
