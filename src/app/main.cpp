@@ -1,9 +1,13 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QLocale>
 #include <QMessageBox>
 
+#include "app/osnowa_start.h"
+#include "app/planora.h"
 #include "model/dokument.h"
 #include "model/komunikaty.h"
+#include "model/ustawienia.h"
+#include "model/wejwyj.h"
 
 namespace {
 
@@ -17,15 +21,28 @@ class KanalOkna : public planora::KanalKomunikatow {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Numbers are read and written with "." everywhere.
+  QLocale::setDefault(QLocale::c());
   QApplication app(argc, argv);
+  app.setApplicationName(QStringLiteral("Planora"));
+  app.setApplicationVersion(QStringLiteral("0.1"));
   const QStringList args = app.arguments();
-  static planora::TDokument dokument(args.size() > 1 && args[1] == QStringLiteral("/OSNOWY"));
+  const bool osnowy = args.size() > 1 && args[1] == QStringLiteral("/OSNOWY");
+
+  static planora::TDokument dokument(osnowy);
   planora::UstawDokument(&dokument);
+
+  planora::TZnacznikOsnowy znacznik;
+  if (osnowy && !znacznik.Zajmij(QCoreApplication::applicationDirPath())) return 0;  // another preview runs
+
   KanalOkna kanal;
   planora::UstawKanalKomunikatow(&kanal);
-  QMainWindow okno;
-  okno.setWindowTitle(QStringLiteral("Planora"));
-  okno.resize(1200, 800);
+  planora::TFPlanora okno(osnowy, !osnowy && args.size() > 1 ? args[1] : QString());
+  planora::Ustawienia();
+  planora::WejWyj();
   okno.show();
-  return app.exec();
+  const int wynik = app.exec();
+  znacznik.Zwolnij();
+  planora::UstawKanalKomunikatow(nullptr);
+  return wynik;
 }

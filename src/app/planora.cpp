@@ -1,0 +1,220 @@
+#include "app/planora.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include "app/dialog_opcje.h"
+#include "app/dialog_ustawienia.h"
+#include "app/ikony.h"
+#include "app/okno_rysuj.h"
+#include "app/rys.h"
+#include "app/warstwy_combo.h"
+#include "app/warstwy_okna.h"
+#include "model/dokument.h"
+
+namespace planora {
+namespace {
+
+TFPlanora* glowne = nullptr;
+
+// "Opis|*.a|Opis2|*.*" to the file dialog's "Opis (*.a);;Opis2 (*.*)".
+QString FiltrQt(const QString& filtr) {
+  const QStringList cz = filtr.split(QLatin1Char('|'));
+  QStringList wynik;
+  for (int i = 0; i + 1 < cz.size(); i += 2) wynik << cz[i].trimmed() + QStringLiteral(" (") + cz[i + 1] + QStringLiteral(")");
+  return wynik.join(QStringLiteral(";;"));
+}
+
+}  // namespace
+
+TFPlanora* OknoGlowne() { return glowne; }
+
+TFPlanora::TFPlanora(bool trybOsnowy, const QString& plikDokumentu, QWidget* parent)
+    : QMainWindow(parent), trybOsnowy_(trybOsnowy), plikStartowy_(plikDokumentu) {
+  glowne = this;
+  setObjectName(QStringLiteral("FPlanora"));
+  setWindowIcon(IkonaProgramu());
+  setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+  setIconSize(QSize(22, 22));
+
+  rys_ = new TRys(this);
+  setCentralWidget(rys_);
+
+  UtworzPolecenia();
+  UtworzPaski();
+  UtworzMenu();
+  UtworzStatus();
+
+  oknoNarzedzi_ = new TFormRysujOkno(this);
+  opcje_ = new TFOpcje(this);
+  ustawienia_ = new TFormUstawienia(this);
+  warstwy_ = new TFormWarstwy(this);
+  warstwy_->Przerysuj = [this] {
+    rys_->Narzedzia().UkryjPodglad();
+    rys_->Narzedzia().Przerysuj();
+  };
+  PodlaczPolecenia();
+  UstawTytul();
+
+  connect(rys_, &TRys::ZmianaPodpowiedzi, panel0_, &QLabel::setText);
+  connect(rys_, &TRys::ZmianaWspolrzednych, panel1_, &QLabel::setText);
+
+  DialogPliku = [this](bool zapis, const QString& folder, const QString& filtr, const QString& nazwa) {
+    QString start = folder;
+    if (zapis && !nazwa.isEmpty()) start = folder.isEmpty() ? nazwa : folder + QLatin1Char('/') + nazwa;
+    if (zapis) {
+      QFileDialog d(this, QStringLiteral("Zapisz jako"), start, FiltrQt(filtr));
+      d.setAcceptMode(QFileDialog::AcceptSave);
+      d.setDefaultSuffix(QStringLiteral("plr"));
+      return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
+    }
+    return QFileDialog::getOpenFileName(this, QStringLiteral("Otwórz"), start, FiltrQt(filtr));
+  };
+  Pytanie = [this](const QString& pytanie) {
+    QMessageBox m(QMessageBox::Question, QStringLiteral("Planora"), pytanie,
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    m.button(QMessageBox::Yes)->setText(QStringLiteral("Tak"));
+    m.button(QMessageBox::No)->setText(QStringLiteral("Nie"));
+    m.button(QMessageBox::Cancel)->setText(QStringLiteral("Anuluj"));
+    m.setDefaultButton(QMessageBox::Yes);
+    return m.exec();
+  };
+
+  qApp->installEventFilter(this);
+  resize(1280, 840);
+}
+
+TFPlanora::~TFPlanora() {
+  qApp->removeEventFilter(this);
+  if (glowne == this) glowne = nullptr;
+}
+
+QAction* TFPlanora::Akcja(const QString& nazwa) const {
+  auto it = akcje_.find(nazwa);
+  return it == akcje_.end() ? nullptr : it->second;
+}
+
+QToolBar* TFPlanora::Pasek(const QString& nazwa) const {
+  auto it = paski_.find(nazwa);
+  return it == paski_.end() ? nullptr : it->second;
+}
+
+void TFPlanora::UstawTytul() {
+  setWindowTitle(trybOsnowy_ ? QStringLiteral("Podgląd osnowy") : QStringLiteral("Planora"));
+}
+
+void TFPlanora::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  if (pokazane_) return;
+  pokazane_ = true;
+  PierwszePokazanie();
+}
+
+void TFPlanora::PierwszePokazanie() {
+  rys_->PokazWidok();
+  rys_->setFocus();
+  comboTypu_->setCurrentIndex(0);
+  TDokument& d = Dokument();
+  d.BiezacyKolor = KolorJakWarstwa;
+  UstawKolor(KolorJakWarstwa);
+  TNarzedzia& n = rys_->Narzedzia();
+  n.RodzajSnapa = rsBrak;
+  n.TrybSnapa = tsUniwersalny;
+  n.HandleryZawieszone = false;
+  rys_->Widok().PoczatekX = 0;
+  rys_->Widok().PoczatekY = 0;
+  rys_->Widok().Skala = 10000;
+  if (!plikStartowy_.isEmpty() && !trybOsnowy_)
+    OtworzPlik(plikStartowy_);
+  else
+    n.Przerysuj();
+  ZaplanujBezczynnosc();
+}
+
+void TFPlanora::closeEvent(QCloseEvent* e) {
+  if (!ZapytajOZapis()) {
+    e->ignore();
+    return;
+  }
+  rys_->Narzedzia().AnulujNarzedzie();
+  e->accept();
+  QMainWindow::closeEvent(e);
+}
+
+bool TFPlanora::eventFilter(QObject* o, QEvent* e) {
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::Resize:
+    case QEvent::ApplicationActivate:
+      ZaplanujBezczynnosc();
+      break;
+    default: break;
+  }
+  return QMainWindow::eventFilter(o, e);
+}
+
+void TFPlanora::ZaplanujBezczynnosc() {
+  if (bezczynnoscZaplanowana_) return;
+  bezczynnoscZaplanowana_ = true;
+  QMetaObject::invokeMethod(this, [this] { Bezczynnosc(); }, Qt::QueuedConnection);
+}
+
+void TFPlanora::Bezczynnosc() {
+  bezczynnoscZaplanowana_ = false;
+  TNarzedzia& n = rys_->Narzedzia();
+  n.Bezczynnosc();
+  const TOpcje& o = Dokument().Opcje;
+  const std::pair<const char*, bool> przelaczniki[] = {
+      {"SiatkiSekcje", o.SekcjeWidoczne != 0},     {"SiatkiGodla", o.GodlaWidoczne != 0},
+      {"SiatkiKrzyze", o.KrzyzeWidoczne != 0},     {"SiatkiSiatka", o.SiatkaWidoczna != 0},
+      {"SiatkiPrzyciaganie", o.Przyciaganie != 0}, {"SiatkiSkracajNumery", o.SkracajNumery != 0},
+  };
+  for (const auto& [nazwa, stan] : przelaczniki)
+    if (QAction* a = Akcja(QString::fromLatin1(nazwa)); a && a->isChecked() != stan) a->setChecked(stan);
+  if (n.AktywneNarzedzie == nzBrak) oknoNarzedzi_->Wyczysc();
+  if (n.HandleryZawieszone || n.Nawigacja != nzBrak) {
+    rys_->UstawKursor(0);
+  } else if (n.RodzajSnapa == rsBrak) {
+    rys_->UstawKursor(100);
+  } else {
+    const int N = 2 * o.Apertura;
+    if (N >= 1 && N <= 29) rys_->UstawKursor((n.TrybSnapa == tsUniwersalny ? 100 : 200) + N);
+  }
+}
+
+void TFPlanora::PrzygotujOknoNarzedzia(const QString& podpis, QWidget* ramka) {
+  oknoNarzedzi_->Ustaw(podpis, ramka);
+}
+
+void TFPlanora::FokusWidoku() { rys_->setFocus(); }
+
+void TFPlanora::OdswiezWarstwy() {
+  OdswiezComboWarstw();
+  if (warstwy_) warstwy_->Odswiez(false);
+}
+
+QMenu* TFPlanora::createPopupMenu() {
+  auto* m = new QMenu(this);
+  for (const char* n : {"PaskiPlik", "PaskiZoom", "PaskiAtrybuty", "PaskiSkalaPkt", "PaskiRastry", "PaskiSnapy",
+                        "PaskiNarzedzia", "PaskiMarkery", "PaskiOpcje", "PaskiKartum", "PaskiModyfikuj",
+                        "PaskiRysuj", "PaskiGrubosc"})
+    if (QAction* a = Akcja(QString::fromLatin1(n))) m->addAction(a);
+  return m;
+}
+
+}  // namespace planora

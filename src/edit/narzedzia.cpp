@@ -1,0 +1,442 @@
+#include "edit/narzedzia.h"
+
+#include <Qt>
+
+#include "model/dokument.h"
+#include "model/komunikaty.h"
+
+namespace planora {
+namespace {
+
+QString Metry4(WorldCoord v) {
+  const bool ujemna = v < 0;
+  const std::uint64_t u = ujemna ? static_cast<std::uint64_t>(-(v + 1)) + 1 : static_cast<std::uint64_t>(v);
+  return QStringLiteral("%1%2.%3")
+      .arg(ujemna ? QStringLiteral("-") : QString())
+      .arg(u / 10000)
+      .arg(static_cast<unsigned>(u % 10000), 4, 10, QLatin1Char('0'));
+}
+
+QColor KolorBGR(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+Qt::PenStyle StylLinii(std::uint32_t typ) {
+  switch (typ) {
+    case 2: return Qt::DashLine;
+    case 3: return Qt::DotLine;
+    case 4: return Qt::DashDotLine;
+    case 5: return Qt::DashDotDotLine;
+    default: return Qt::SolidLine;
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- TPodglad
+
+void TPodglad::Rysuj(QImage& bitmapa) const {
+  if (figura_ && !bitmapa.isNull()) figura_(bitmapa);
+}
+
+void TPodglad::Pokaz(QImage& bitmapa, TFigura figura, const QPen& pioro) {
+  Pokaz(bitmapa, [figura = std::move(figura), pioro](QImage& obraz) {
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    p.setPen(pioro);
+    p.setBrush(Qt::NoBrush);
+    figura(p);
+  });
+}
+
+void TPodglad::Pokaz(QImage& bitmapa, TFiguraObrazu figura) {
+  Ukryj(bitmapa);
+  figura_ = std::move(figura);
+  Rysuj(bitmapa);
+}
+
+void TPodglad::Ukryj(QImage& bitmapa) {
+  Rysuj(bitmapa);
+  figura_ = nullptr;
+}
+
+// --------------------------------------------------------------- TNarzedzia
+
+TNarzedzia::TNarzedzia(TWidok& widok, QImage& bitmapa, TEkranWidoku& ekran)
+    : widok_(widok), bitmapa_(bitmapa), ekran_(ekran) {
+  Sloty = Domyslne();
+  Przyciagnij = [this](WorldCoord& x, WorldCoord& y, std::int64_t) {
+    if (PunktWymuszony.Jest) {
+      x = PunktWymuszony.X;
+      y = PunktWymuszony.Y;
+      PunktWymuszony.Jest = false;
+    }
+    return true;
+  };
+}
+
+TSloty TNarzedzia::Domyslne() {
+  TSloty s;
+  s.Down = [this](const TMysz& m) { DomyslnyDown(m); };
+  s.Move = [this](const TMysz& m) { PokazWspolrzedne(m.Kolumna, m.Wiersz); };
+  return s;
+}
+
+void TNarzedzia::DomyslnyDown(const TMysz& m) {
+  if (m.Przycisk == TPrzycisk::Srodkowy) ZacznijPrzeciaganie(m);
+}
+
+void TNarzedzia::MouseDown(const TMysz& m) {
+  if (ciagnie_) return;  // one drag at a time
+  if (m.Przycisk == TPrzycisk::Srodkowy) {
+    ZacznijPrzeciaganie(m);
+    return;
+  }
+  if (m.Przycisk == TPrzycisk::Prawy && Nawigacja == nzBrak && AktywneNarzedzie != nzBrak && !wlasnyPrawy_) {
+    ZakonczNarzedzie();
+    return;
+  }
+  if (Sloty.Down) Sloty.Down(m);
+}
+
+void TNarzedzia::MouseMove(const TMysz& m) {
+  if (Sloty.Move) Sloty.Move(m);
+}
+
+void TNarzedzia::MouseUp(const TMysz& m) {
+  if (Sloty.Up) Sloty.Up(m);
+}
+
+void TNarzedzia::Klawisz(int qtKey) {
+  UkryjPodglad();
+  switch (qtKey) {
+    case Qt::Key_Left: widok_.PrzesunKlawiszem(0); break;
+    case Qt::Key_Right: widok_.PrzesunKlawiszem(1); break;
+    case Qt::Key_Up: widok_.PrzesunKlawiszem(2); break;
+    case Qt::Key_Down: widok_.PrzesunKlawiszem(3); break;
+    case Qt::Key_PageUp: widok_.PrzesunKlawiszem(4); break;
+    case Qt::Key_PageDown: widok_.PrzesunKlawiszem(5); break;
+    default: break;
+  }
+  Przerysuj();
+}
+
+void TNarzedzia::Kolko(bool doSiebie) {
+  const bool ok = doSiebie ? widok_.KolkoDoSiebie() : widok_.KolkoOdSiebie();
+  if (!ok) return;
+  UkryjPodglad();
+  Przerysuj();
+}
+
+void TNarzedzia::ZmianaRozmiaru(int w, int h) {
+  if (AktywneNarzedzie != nzBrak || Nawigacja != nzBrak || HandleryZawieszone) {
+    AnulujNarzedzie();
+    Nawigacja = nzBrak;
+    HandleryZawieszone = false;
+    PrzesuwanieTrwale = false;
+    zapisane_ = {};
+  }
+  if (ciagnie_) {
+    ciagnie_ = false;
+    ekran_.Przesuniecie(0, 0);
+  }
+  ekran_.KursorReki(false);
+  Sloty = {};
+  if (widok_.DopasujRozmiar(w, h)) {
+    bitmapa_ = QImage(w, h, QImage::Format_RGB32);
+    Przerysuj();
+  }
+}
+
+void TNarzedzia::Bezczynnosc() {
+  if (AktywneNarzedzie != nzBrak || Nawigacja != nzBrak || ciagnie_) return;
+  const TSloty d = Domyslne();
+  Sloty.Down = d.Down;
+  // The coordinate read-out resumes at once after a resize emptied the slots.
+  if (!Sloty.Move) Sloty.Move = d.Move;
+}
+
+void TNarzedzia::Rozpocznij(TOpisNarzedzia opis) {
+  AnulujNarzedzie();
+  if (ciagnie_) {
+    ciagnie_ = false;
+    ekran_.Przesuniecie(0, 0);
+  }
+  Nawigacja = nzBrak;
+  PrzesuwanieTrwale = false;
+  ekran_.KursorReki(false);
+  Sloty = std::move(opis.Sloty);
+  if (!Sloty.Move) Sloty.Move = Domyslne().Move;
+  AktywneNarzedzie = opis.Id;
+  ukryj_ = std::move(opis.Ukryj);
+  sprzatnij_ = std::move(opis.Sprzatnij);
+  wlasnyPrawy_ = opis.WlasnyPrawy;
+  HandleryZawieszone = false;
+  zapisane_ = {};
+  UstawPodpowiedz(opis.Podpowiedz);
+}
+
+void TNarzedzia::AnulujNarzedzie() {
+  podglad_.Ukryj(bitmapa_);
+  auto sprzatnij = std::move(sprzatnij_);
+  auto ukryj = std::move(ukryj_);
+  sprzatnij_ = nullptr;
+  ukryj_ = nullptr;
+  if (sprzatnij)
+    sprzatnij();
+  else if (ukryj)
+    ukryj();
+  wlasnyPrawy_ = false;
+  AktywneNarzedzie = nzBrak;
+  BiezacyElement = nullptr;
+  UstawPodpowiedz(QString());
+  ekran_.Pokaz();
+}
+
+void TNarzedzia::ZakonczNarzedzie() {
+  AnulujNarzedzie();
+  if (HandleryZawieszone) {
+    HandleryZawieszone = false;
+    zapisane_ = {};
+  }
+  Nawigacja = nzBrak;
+  Sloty = Domyslne();
+}
+
+void TNarzedzia::UkryjPodglad() {
+  podglad_.Ukryj(bitmapa_);
+  if (ukryj_) ukryj_();
+  ekran_.Pokaz();
+}
+
+void TNarzedzia::ZawiesNarzedzie() {
+  if (HandleryZawieszone) return;
+  zapisane_ = Sloty;
+  Sloty = Domyslne();
+  HandleryZawieszone = true;
+}
+
+void TNarzedzia::WznowNarzedzie() {
+  if (!HandleryZawieszone) return;
+  Sloty = zapisane_;
+  zapisane_ = {};
+  HandleryZawieszone = false;
+}
+
+bool TNarzedzia::PobierzPunkt(bool sprawdzBlokade, const TMysz& m, WorldCoord& x, WorldCoord& y) {
+  if (m.Przycisk == TPrzycisk::Prawy) {
+    ZakonczNarzedzie();
+    return false;
+  }
+  if (m.Przycisk == TPrzycisk::Srodkowy) {
+    ZacznijPrzeciaganie(m);
+    return false;
+  }
+  const TDokument& d = Dokument();
+  if (sprawdzBlokade && d.WarstwaZablokowana(d.AktywnaWarstwa)) {
+    ZakonczNarzedzie();
+    Komunikat(QStringLiteral("Warstwa zablokowana!"));
+    return false;
+  }
+  x = widok_.ZWiersza(static_cast<long double>(m.Wiersz) * 10000);
+  y = widok_.ZKolumny(static_cast<long double>(m.Kolumna) * 10000);
+  const std::int64_t tol = Zaokraglij(static_cast<long double>(d.Opcje.Apertura) * widok_.Skala);
+  return Przyciagnij ? Przyciagnij(x, y, tol) : true;
+}
+
+void TNarzedzia::UstawPodpowiedz(const QString& tekst) {
+  Podpowiedz = tekst;
+  ekran_.Podpowiedz(tekst);
+}
+
+QString TNarzedzia::TekstPolozenia(WorldCoord x, WorldCoord y) {
+  return Metry4(x) + QStringLiteral("  ") + Metry4(y);
+}
+
+void TNarzedzia::PokazWspolrzedne(int kolumna, int wiersz) {
+  TekstWspolrzednych = TekstPolozenia(widok_.ZWiersza(static_cast<long double>(wiersz) * 10000),
+                                      widok_.ZKolumny(static_cast<long double>(kolumna) * 10000));
+  ekran_.Wspolrzedne(TekstWspolrzednych);
+}
+
+void TNarzedzia::PokazPodglad(TPodglad::TFigura figura, const QPen& pioro) {
+  podglad_.Pokaz(bitmapa_, std::move(figura), pioro);
+  ekran_.Pokaz();
+}
+
+void TNarzedzia::PokazPodglad(TPodglad::TFiguraObrazu figura) {
+  podglad_.Pokaz(bitmapa_, std::move(figura));
+  ekran_.Pokaz();
+}
+
+QPen TNarzedzia::PioroPodgladu() const {
+  const TDokument& d = Dokument();
+  const bool jestWarstwa = d.AktywnaWarstwa >= 0 && d.AktywnaWarstwa < static_cast<int>(d.TWar.size());
+  std::uint32_t kolor = d.BiezacyKolor;
+  if (kolor == KolorJakWarstwa) kolor = jestWarstwa ? d.TWar[d.AktywnaWarstwa].Kolor : 0;
+  std::uint32_t typ = d.BiezacyTypLinii;
+  if (typ == 0) typ = jestWarstwa ? d.TWar[d.AktywnaWarstwa].TypLinii : 1;
+  QPen p(KolorBGR(kolor), std::max(1, d.BiezacaGrubosc), StylLinii(typ), Qt::FlatCap, Qt::MiterJoin);
+  p.setCosmetic(true);
+  return p;
+}
+
+void TNarzedzia::Przerysuj() {
+  podglad_.Zapomnij();
+  ekran_.Przerysuj();
+}
+
+// --------------------------------------------------------------- navigation
+
+void TNarzedzia::StartNawigacji(int id, TSloty s, const QString&) {
+  ZawiesNarzedzie();
+  UkryjPodglad();
+  Nawigacja = id;
+  PrzesuwanieTrwale = false;
+  pierwszyRog_ = false;
+  if (!s.Move) s.Move = [this](const TMysz& m) { PokazWspolrzedne(m.Kolumna, m.Wiersz); };
+  Sloty = std::move(s);
+  ekran_.KursorReki(id == nzPrzesun);
+}
+
+void TNarzedzia::ZakonczNawigacje() {
+  podglad_.Ukryj(bitmapa_);
+  ekran_.Pokaz();
+  Nawigacja = nzBrak;
+  PrzesuwanieTrwale = false;
+  pierwszyRog_ = false;
+  ekran_.KursorReki(false);
+  WznowNarzedzie();
+}
+
+void TNarzedzia::ZacznijPrzeciaganie(const TMysz& m) {
+  const bool zNarzedziaPrzesun = Nawigacja == nzPrzesun && m.Przycisk == TPrzycisk::Lewy;
+  if (!zNarzedziaPrzesun) {
+    ZawiesNarzedzie();
+    UkryjPodglad();
+    pierwszyRog_ = false;
+  }
+  ciagnie_ = true;
+  przyciskCiagniecia_ = m.Przycisk;
+  startK_ = m.Kolumna;
+  startW_ = m.Wiersz;
+  dx_ = dy_ = 0;
+  ekran_.KursorReki(true);
+  TSloty s;
+  s.Move = [this](const TMysz& r) {
+    dx_ = r.Kolumna - startK_;
+    dy_ = r.Wiersz - startW_;
+    ekran_.Przesuniecie(dx_, dy_);
+    PokazWspolrzedne(r.Kolumna, r.Wiersz);
+  };
+  s.Up = [this](const TMysz& r) {
+    if (r.Przycisk != przyciskCiagniecia_) return;
+    dx_ = r.Kolumna - startK_;
+    dy_ = r.Wiersz - startW_;
+    ciagnie_ = false;
+    bitmapa_.fill(QColor(Dokument().Opcje.KolorTla & 0xFF, (Dokument().Opcje.KolorTla >> 8) & 0xFF,
+                         (Dokument().Opcje.KolorTla >> 16) & 0xFF));
+    widok_.PrzesunOPiksele(dx_, dy_);
+    ekran_.Przesuniecie(0, 0);
+    Przerysuj();
+    if (PrzesuwanieTrwale && r.Przycisk == TPrzycisk::Lewy) {
+      Przesun();  // the pan tool stays for further drags
+      return;
+    }
+    ZakonczNawigacje();
+  };
+  Sloty = std::move(s);
+}
+
+void TNarzedzia::Powieksz() {
+  TSloty s;
+  s.Down = [this](const TMysz& m) {
+    if (m.Przycisk == TPrzycisk::Prawy) return ZakonczNawigacje();
+    if (m.Przycisk != TPrzycisk::Lewy) return;
+    widok_.PowiekszKlik(m.Kolumna, m.Wiersz);
+    Przerysuj();
+  };
+  StartNawigacji(nzPowieksz, std::move(s));
+}
+
+void TNarzedzia::Pomniejsz() {
+  TSloty s;
+  s.Down = [this](const TMysz& m) {
+    if (m.Przycisk == TPrzycisk::Prawy) return ZakonczNawigacje();
+    if (m.Przycisk != TPrzycisk::Lewy) return;
+    widok_.PomniejszKlik(m.Kolumna, m.Wiersz);
+    Przerysuj();
+  };
+  StartNawigacji(nzPomniejsz, std::move(s));
+}
+
+void TNarzedzia::PowiekszOkno() {
+  TSloty s;
+  s.Down = [this](const TMysz& m) {
+    if (m.Przycisk == TPrzycisk::Prawy) return ZakonczNawigacje();
+    if (m.Przycisk != TPrzycisk::Lewy) return;
+    if (!pierwszyRog_) {
+      pierwszyRog_ = true;
+      rogK_ = m.Kolumna;
+      rogW_ = m.Wiersz;
+      return;
+    }
+    podglad_.Ukryj(bitmapa_);
+    pierwszyRog_ = false;
+    widok_.PowiekszOkno(rogK_, rogW_, m.Kolumna, m.Wiersz);
+    Przerysuj();
+  };
+  s.Move = [this](const TMysz& m) {
+    PokazWspolrzedne(m.Kolumna, m.Wiersz);
+    if (!pierwszyRog_) return;
+    const QRect r = QRect(QPoint(rogK_, rogW_), QPoint(m.Kolumna, m.Wiersz)).normalized();
+    QPen p(Qt::black, 1, Qt::SolidLine);
+    p.setCosmetic(true);
+    PokazPodglad([r](QPainter& pt) { pt.drawRect(r.adjusted(0, 0, -1, -1).normalized()); }, p);
+  };
+  StartNawigacji(nzPowiekszOkno, std::move(s));
+}
+
+void TNarzedzia::Przesun() {
+  TSloty s;
+  s.Down = [this](const TMysz& m) {
+    if (m.Przycisk == TPrzycisk::Prawy) return ZakonczNawigacje();
+    if (m.Przycisk == TPrzycisk::Lewy) ZacznijPrzeciaganie(m);
+  };
+  StartNawigacji(nzPrzesun, std::move(s));
+  PrzesuwanieTrwale = true;
+}
+
+void TNarzedzia::PrzesunOWektor() {
+  TSloty s;
+  s.Down = [this](const TMysz& m) {
+    if (m.Przycisk == TPrzycisk::Prawy) return ZakonczNawigacje();
+    if (m.Przycisk != TPrzycisk::Lewy) return;
+    if (!pierwszyRog_) {
+      pierwszyRog_ = true;
+      rogK_ = m.Kolumna;
+      rogW_ = m.Wiersz;
+      return;
+    }
+    podglad_.Ukryj(bitmapa_);
+    pierwszyRog_ = false;
+    widok_.PrzesunOWektor(rogK_, rogW_, m.Kolumna, m.Wiersz);
+    Przerysuj();
+  };
+  s.Move = [this](const TMysz& m) {
+    PokazWspolrzedne(m.Kolumna, m.Wiersz);
+    if (!pierwszyRog_) return;
+    const QPoint a(rogK_, rogW_), b(m.Kolumna, m.Wiersz);
+    QPen p(Qt::black, std::max(1, Dokument().BiezacaGrubosc), Qt::SolidLine, Qt::FlatCap);
+    p.setCosmetic(true);
+    PokazPodglad([a, b](QPainter& pt) { pt.drawLine(a, b); }, p);
+  };
+  StartNawigacji(nzPrzesunWektor, std::move(s));
+}
+
+void TNarzedzia::Calosc() {
+  UkryjPodglad();
+  widok_.Calosc(Dokument().UstalZakresRysunku());
+  Przerysuj();
+}
+
+}  // namespace planora
