@@ -13,6 +13,17 @@ constexpr WorldCoord JednostekNaMetr = 10000;
 // Rounds half to even from an extended-precision value.
 std::int64_t Zaokraglij(long double v);
 
+// a / b (b > 0) rounded half to even, in exact integer arithmetic: the same
+// result as Zaokraglij of the extended-precision quotient, without its cost
+// (the painters map millions of coordinates per repaint).
+inline std::int64_t ZaokraglijIloraz(std::int64_t a, std::int64_t b) {
+  std::int64_t q = a / b;
+  const std::int64_t r = a % b;
+  const std::uint64_t r2 = 2 * static_cast<std::uint64_t>(r < 0 ? -r : r);
+  if (r2 > static_cast<std::uint64_t>(b) || (r2 == static_cast<std::uint64_t>(b) && (q & 1))) q += a < 0 ? -1 : 1;
+  return q;
+}
+
 // Metres to world units, rounded half to even.
 inline WorldCoord ZMetrow(long double metry) { return Zaokraglij(metry * JednostekNaMetr); }
 

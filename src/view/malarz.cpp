@@ -56,7 +56,11 @@ bool Przytnij(double& ax, double& ay, double& bx, double& by, double x0, double 
   return true;
 }
 
-int NaPiksel(double v) { return static_cast<int>(Zaokraglij(v)); }
+// Pixel positions are mostly whole already (the mapping rounded them).
+int NaPiksel(double v) {
+  const int i = static_cast<int>(v);
+  return i == v ? i : static_cast<int>(Zaokraglij(v));
+}
 
 }  // namespace
 
@@ -157,14 +161,18 @@ void TMalarz::LiniaPikseli(double c1, double r1, double c2, double r2, QRgb kolo
 }
 
 QPointF TMalarz::Piks(WorldCoord x, WorldCoord y) const {
-  const long double cd = (static_cast<long double>(y) - widok_.PoczatekY) / widok_.Skala;
-  const long double rd = (static_cast<long double>(x) - widok_.PoczatekX) / widok_.Skala;
-  const double c = std::fabs(static_cast<double>(cd)) < kZakres ? static_cast<double>(Zaokraglij(cd))
-                                                                 : static_cast<double>(cd);
-  const double r = std::fabs(static_cast<double>(rd)) < kZakres
-                       ? static_cast<double>(widok_.H - Zaokraglij(rd))
-                       : static_cast<double>(widok_.H - rd);
-  return {c, r};
+  const std::int64_t sk = widok_.Skala;
+  std::int64_t dc, dr;
+  if (!__builtin_sub_overflow(y, widok_.PoczatekY, &dc) && !__builtin_sub_overflow(x, widok_.PoczatekX, &dr)) {
+    const std::int64_t qc = ZaokraglijIloraz(dc, sk), qr = ZaokraglijIloraz(dr, sk);
+    const double c = std::abs(qc) < kZakres ? static_cast<double>(qc) : static_cast<double>(dc) / sk;
+    const double r = std::abs(qr) < kZakres ? static_cast<double>(widok_.H - qr)
+                                            : widok_.H - static_cast<double>(dr) / sk;
+    return {c, r};
+  }
+  const long double cd = (static_cast<long double>(y) - widok_.PoczatekY) / sk;
+  const long double rd = (static_cast<long double>(x) - widok_.PoczatekX) / sk;
+  return {static_cast<double>(cd), static_cast<double>(widok_.H - rd)};
 }
 
 void TMalarz::Polilinia(const std::vector<QPointF>& p) {

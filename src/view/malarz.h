@@ -143,6 +143,7 @@ class TMalarz {
   QImage& obraz_;
   std::unique_ptr<QPainter> plotno_;
   TPioro pioro_;
+  std::vector<QPointF> punkty_;  // vertices of the linear element being drawn
   QRgb* bity_ = nullptr;
   qsizetype naLinie_ = 0;  // pixels per scan line
   int w_ = 0, h_ = 0;

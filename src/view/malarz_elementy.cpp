@@ -12,7 +12,11 @@ namespace {
 
 constexpr double kZakres = 1.0e6;
 
-int NaPiksel(double v) { return static_cast<int>(Zaokraglij(v)); }
+// Pixel positions are mostly whole already (the mapping rounded them).
+int NaPiksel(double v) {
+  const int i = static_cast<int>(v);
+  return i == v ? i : static_cast<int>(Zaokraglij(v));
+}
 
 bool WZakresie(const QPointF& p) { return std::fabs(p.x()) < kZakres && std::fabs(p.y()) < kZakres; }
 
@@ -73,7 +77,8 @@ void TMalarz::RysujLiniowy(const TLinia* l, TTrybRysowania tryb, std::uint32_t k
     return;
   }
   UstawPioro(kolor, tryb, l->Grubosc, dok_.TypLiniiEfektywny(l, l->TypLinii));
-  std::vector<QPointF> p;
+  std::vector<QPointF>& p = punkty_;
+  p.clear();
   for (const TWierzcholek* w = l->Wierzcholki; w; w = w->Nast) p.push_back(Piks(w->X, w->Y));
   Polilinia(p);
   if (dok_.Opcje.PunktyKluczowe) {

@@ -1,18 +1,29 @@
 #include "view/widok.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace planora {
 namespace {
 std::int64_t Ogranicz(std::int64_t s) { return std::clamp(s, SkalaMin, SkalaMaks); }
 }  // namespace
 
+namespace {
+int DoInt(std::int64_t v) {
+  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+}  // namespace
+
 int TWidok::NaWiersz(WorldCoord x) const {
-  return static_cast<int>(H - Zaokraglij((static_cast<long double>(x) - PoczatekX) / Skala));
+  std::int64_t d;
+  if (!__builtin_sub_overflow(x, PoczatekX, &d)) return DoInt(H - ZaokraglijIloraz(d, Skala));
+  return DoInt(H - Zaokraglij((static_cast<long double>(x) - PoczatekX) / Skala));
 }
 
 int TWidok::NaKolumne(WorldCoord y) const {
-  return static_cast<int>(Zaokraglij((static_cast<long double>(y) - PoczatekY) / Skala));
+  std::int64_t d;
+  if (!__builtin_sub_overflow(y, PoczatekY, &d)) return DoInt(ZaokraglijIloraz(d, Skala));
+  return DoInt(Zaokraglij((static_cast<long double>(y) - PoczatekY) / Skala));
 }
 
 WorldCoord TWidok::ZWiersza(long double r) const {
