@@ -41,6 +41,15 @@ TEST(Widok, MappingRoundsHalfToEvenOnce) {
   EXPECT_EQ(u.YPiksela(2), -494);
 }
 
+TEST(Widok, IntegerQuotientRoundsLikeExtendedPrecision) {
+  const std::int64_t dzielniki[] = {1, 2, 3, 7, 10, 10000, 16667, 99999999, SkalaMaks};
+  const std::int64_t dzielne[] = {0, 1, -1, 2, -2, 3, -3, 5, -5, 15, -15, 25, -25, 5000, -5000, 15000, -15000,
+                                  123456789, -123456789, 55000000000LL, -65000000001LL, 4000000000000000000LL};
+  for (const std::int64_t b : dzielniki)
+    for (const std::int64_t a : dzielne)
+      EXPECT_EQ(ZaokraglijIloraz(a, b), Zaokraglij(static_cast<long double>(a) / b)) << a << " / " << b;
+}
+
 TEST(Widok, FitOfEmptyDrawing) {
   TWidok v = Widok(800, 600, 10000);
   v.Calosc({0, 0, 10000000, 10000000});

@@ -1,0 +1,83 @@
+// planora-cli render: a document drawn as the map view shows it, into a PNG.
+#include <QImage>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include "cli/polecenia.h"
+#include "model/dokument.h"
+#include "model/wejwyj.h"
+#include "view/malarz.h"
+
+namespace planora::cli {
+namespace {
+
+constexpr const char* kNazwa = "render";
+constexpr int kMaksBok = 20000;
+
+int Wykonaj(const QStringList& a) {
+  QStringList poz;
+  int w = 800, h = 600;
+  std::optional<TWidok> okno;
+  for (int i = 0; i < a.size(); ++i) {
+    if (a[i] == QLatin1String("--size")) {
+      if (i + 1 >= a.size()) return BladUzycia(kNazwa, QStringLiteral("--size needs WxH"));
+      const auto m = QRegularExpression(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$")).match(a[++i]);
+      if (!m.hasMatch()) return BladUzycia(kNazwa, QStringLiteral("--size must be WxH, e.g. 800x600"));
+      w = m.captured(1).toInt();
+      h = m.captured(2).toInt();
+      if (w < 1 || h < 1 || w > kMaksBok || h > kMaksBok)
+        return BladUzycia(kNazwa, QStringLiteral("--size: each side must be 1 to %1 pixels").arg(kMaksBok));
+    } else if (a[i] == QLatin1String("--view")) {
+      if (i + 3 >= a.size()) return BladUzycia(kNazwa, QStringLiteral("--view needs PoczatekX PoczatekY Skala"));
+      const auto x = CzytajMetry(a[i + 1]);
+      const auto y = CzytajMetry(a[i + 2]);
+      bool ok = false;
+      const qlonglong s = a[i + 3].toLongLong(&ok);
+      if (!x || !y) return BladUzycia(kNazwa, QStringLiteral("--view: PoczatekX and PoczatekY are metres"));
+      if (!ok || s < SkalaMin || s > SkalaMaks)
+        return BladUzycia(kNazwa, QStringLiteral("--view: Skala is 1 to 10^14 world units (0.1 mm) per pixel"));
+      TWidok v;
+      v.PoczatekX = *x;
+      v.PoczatekY = *y;
+      v.Skala = s;
+      okno = v;
+      i += 3;
+    } else if (a[i].startsWith(QLatin1String("--"))) {
+      return BladUzycia(kNazwa, QStringLiteral("unknown option ") + a[i]);
+    } else {
+      poz.append(a[i]);
+    }
+  }
+  if (poz.size() != 2) return BladUzycia(kNazwa, QStringLiteral("expected DOC.plr OUT.png"));
+
+  // The reader's messages go to stderr; the command fails only when the document could not be read.
+  TDokument dok;
+  if (!OtworzDokument(dok, poz[0])) return 1;
+
+  TWidok v;
+  if (okno) {
+    v = *okno;
+    v.W = w;
+    v.H = h;
+  } else {
+    v.DopasujRozmiar(w, h);
+    v.Calosc(dok.UstalZakresRysunku());
+  }
+  QImage obraz(w, h, QImage::Format_RGB32);
+  TMalarz(dok, v, obraz).Przerysuj();
+  QSaveFile plik(poz[1]);
+  if (!plik.open(QIODevice::WriteOnly) || !obraz.save(&plik, "PNG") || !plik.commit())
+    return Blad(QStringLiteral("Błąd zapisu!"));
+  return 0;
+}
+
+const TRejestracja rejestracja{
+    {kNazwa, "render DOC.plr OUT.png [--size WxH] [--view PoczatekX PoczatekY Skala]",
+     "Opens the document as \"Otwórz\" does and writes the map view as a PNG: WxH pixels (default 800x600), "
+     "fitted to the drawing (\"Całość\") or, with --view, the window whose bottom-left corner is PoczatekX "
+     "(north), PoczatekY (east) in metres at Skala world units (0.1 mm) per pixel. The document's own options "
+     "decide grid, sheets and point scale.",
+     Wykonaj}};
+
+}  // namespace
+}  // namespace planora::cli
