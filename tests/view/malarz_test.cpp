@@ -387,3 +387,33 @@ TEST(Malarz, SheetLinesCrossesAndEmblems) {
 
 }  // namespace
 }  // namespace planora
+
+namespace planora {
+namespace {
+
+// Zoomed far into large elements: everything is clipped, nothing hangs.
+TEST(Malarz, ExtremeZoomIsClipped) {
+  TScena s(400, 300, 1);
+  s.v.PoczatekX = 50 * M;
+  s.v.PoczatekY = 50 * M;
+  s.Linia({{-1.0e11, -1.0e11}, {1.0e11, 1.0e11}});
+  TLinia* gruba = s.Linia({{-1.0e11, 1.0e11}, {1.0e11, -1.0e11}, {0, 0}}, 1, 0x00FF00, rePolilinia);
+  gruba->Grubosc = 4;
+  gruba->TypLinii = 3;
+  auto* o = new TOkrag;
+  o->Warstwa = 1;
+  o->X = 50 * M + 1000;
+  o->Y = 50 * M;
+  o->R = 1000000 * M;
+  UstalZakres(o);
+  s.d.DodajElement(o);
+  s.Tekst(50, 50, "Duzy napis", 10000 * M);
+  s.Punkt(50, 50, "77", 5000 * M, 5000 * M);
+  s.Przerysuj();
+  EXPECT_GT(s.Niebiale(), 100);
+  TMalarz m(s.d, s.v, s.obraz);
+  m.RysujLuk(200, 150, 1.0e12, 1, 2);
+}
+
+}  // namespace
+}  // namespace planora
