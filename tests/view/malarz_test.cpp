@@ -417,3 +417,48 @@ TEST(Malarz, ExtremeZoomIsClipped) {
 
 }  // namespace
 }  // namespace planora
+
+namespace planora {
+namespace {
+
+bool KolorWPoblizu(const TScena& s, int c, int r, QRgb k) {
+  for (int dr = -1; dr <= 1; ++dr)
+    for (int dc = -1; dc <= 1; ++dc)
+      if (s.P(c + dc, r + dr) == k) return true;
+  return false;
+}
+
+TEST(Malarz, CircleAndArcProbes) {
+  TScena s;
+  auto* o = new TOkrag;
+  o->Warstwa = 1;
+  o->Kolor = 0x0000FF;
+  o->X = 50 * M;
+  o->Y = 50 * M;
+  o->R = 20 * M;
+  UstalZakres(o);
+  s.d.DodajElement(o);
+  auto* l = new TLuk;
+  l->Warstwa = 1;
+  l->Kolor = 0x00FF00;
+  l->X = 50 * M;
+  l->Y = 50 * M;
+  l->R = 30 * M;
+  l->KatPoczatkowy = std::numbers::pi_v<long double> / 2;  // east
+  l->KatKoncowy = 0;                                       // north
+  UstalZakres(l);
+  s.d.DodajElement(l);
+  s.Przerysuj();
+  for (auto [c, r] : std::initializer_list<std::pair<int, int>>{{70, 50}, {30, 50}, {50, 30}, {50, 70}})
+    EXPECT_TRUE(KolorWPoblizu(s, c, r, Q(0x0000FF))) << c << "," << r;
+  EXPECT_EQ(s.P(50, 50), kBialy);
+  // The arc covers the north-east quarter only.
+  EXPECT_TRUE(KolorWPoblizu(s, 50 + 21, 50 - 21, Q(0x00FF00)));
+  EXPECT_TRUE(KolorWPoblizu(s, 50, 20, Q(0x00FF00)));
+  EXPECT_TRUE(KolorWPoblizu(s, 80, 50, Q(0x00FF00)));
+  EXPECT_FALSE(KolorWPoblizu(s, 50 - 21, 50 + 21, Q(0x00FF00)));
+  EXPECT_FALSE(KolorWPoblizu(s, 50 - 21, 50 - 21, Q(0x00FF00)));
+}
+
+}  // namespace
+}  // namespace planora
