@@ -2,8 +2,8 @@
 // oldest first, with this number on the layer", answered from an index built
 // once per reader (observation readers add no points). Module-private.
 #pragma once
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "model/dokument.h"
@@ -24,12 +24,17 @@ class TIndeksPunktow {
   }
 
  private:
-  struct TPierwszyOstatni {
-    int Pierwszy, Ostatni;
+  // Open addressing with linear probing: one slot per distinct number.
+  struct TSzczelina {
+    std::uint64_t Skrot = 0;
+    int Pierwszy = -1, Ostatni = -1;
   };
+  std::size_t Szczelina(std::string_view numer, std::uint64_t skrot) const;
+
   std::vector<const TPunkt*> punkty_;  // the layer's points in list order
   std::vector<int> nastepny_;
-  std::unordered_map<std::string_view, TPierwszyOstatni> numery_;  // views into the points' Numer
+  std::vector<TSzczelina> tablica_;
+  std::size_t maska_ = 0;
 };
 
 }  // namespace planora::kartum
