@@ -67,7 +67,7 @@ int Wykonaj(const QStringList& a) {
   TMalarz(dok, v, obraz).Przerysuj();
   QSaveFile plik(poz[1]);
   if (!plik.open(QIODevice::WriteOnly) || !obraz.save(&plik, "PNG") || !plik.commit())
-    return Blad(QStringLiteral("Błąd zapisu!"));
+    return Blad(QStringLiteral("Błąd zapisu do pliku!"));
   return 0;
 }
 

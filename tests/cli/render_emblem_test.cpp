@@ -125,6 +125,14 @@ TEST(CliRender, ErrorsAndUsage) {
   EXPECT_EQ(brak.kod, 1);
   EXPECT_FALSE(brak.bledy.isEmpty());
   EXPECT_FALSE(QFile::exists(png));
+  const QString plr = kat.filePath(QStringLiteral("pusty.plr"));
+  {
+    TDokument d;
+    ASSERT_TRUE(TWejWyj().ZapiszDokument(d, plr));
+  }
+  const TWynik zapis = Uruchom({QStringLiteral("render"), plr, kat.filePath(QStringLiteral("brak/x.png"))});
+  EXPECT_EQ(zapis.kod, 1);
+  EXPECT_TRUE(zapis.bledy.contains(QStringLiteral("Błąd zapisu do pliku!")));
   EXPECT_EQ(Uruchom({QStringLiteral("render"), QStringLiteral("a.plr")}).kod, 2);
   EXPECT_EQ(Uruchom({QStringLiteral("render"), QStringLiteral("a.plr"), png, QStringLiteral("--size"),
                      QStringLiteral("0x5")}).kod, 2);
