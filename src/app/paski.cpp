@@ -73,6 +73,15 @@ void TFPlanora::UtworzPaski() {
   comboWarstw_->setObjectName(QStringLiteral("ComboWarstwMain"));
   comboWarstw_->setToolTip(QStringLiteral("Warstwa aktywna"));
   atr->addWidget(comboWarstw_);
+  // A right click on the layer list opens the pop-up layer grid under it.
+  comboWarstw_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(comboWarstw_, &QWidget::customContextMenuRequested, this, [this] {
+    auto* pomoc = findChild<TFormWarstwyPomoc*>();
+    if (!pomoc) pomoc = new TFormWarstwyPomoc(this);
+    pomoc->Siatka()->Odswiez();
+    pomoc->move(comboWarstw_->mapToGlobal(QPoint(0, comboWarstw_->height())));
+    pomoc->show();
+  });
   connect(comboWarstw_, &TWarstwyComboMain::WarstwaZmieniona, this, [this] {
     if (warstwy_) warstwy_->Odswiez(false);
     FokusWidoku();

@@ -8,7 +8,10 @@
 #include <QMessageBox>
 #include <QSet>
 
+#include "app/dialog_dxf.h"
+#include "app/dialog_ewmapa.h"
 #include "app/dialog_opcje.h"
+#include "app/dialog_przenumerowanie.h"
 #include "app/dialog_ustawienia.h"
 #include "app/ikony.h"
 #include "app/planora.h"
@@ -85,11 +88,11 @@ const std::vector<TWpis>& Tabela() {
       {"NarzZrzutSekcji", "Zrzut sekcji", 0},
       {"NarzPobierzXY", "Pobierz współrzędne", 0},
       {"NarzTworzSymb", "Twórz symbole", 0},
-      {"NarzPrzenum", "Przenumerowanie", 0},
+      {"NarzPrzenum", "Przenumerowanie", 1},
       {"NarzTransf", "Transformacja", 0},
-      {"EksEwmapa", "Eksport do Ewmapy", 0},
-      {"EksDxf", "Eksport do DXF", 0},
-      {"ImpEwmapa", "Import z Ewmapy", 0},
+      {"EksEwmapa", "Eksport do Ewmapy", 1},
+      {"EksDxf", "Eksport do DXF", 1},
+      {"ImpEwmapa", "Import z Ewmapy", 1},
       {"KartLaduj", "Ładuj aktywny obiekt", 0},
       {"KartDanePkt", "Dane punktu", 0},
       {"PomocOProgramie", "O programie", 1},
@@ -288,6 +291,24 @@ void TFPlanora::PodlaczPolecenia() {
                            .arg(QApplication::applicationVersion()));
   });
   na("FokusWidoku", [this] { FokusWidoku(); });
+  na("EksDxf", [this] { TFDxfEksport::Pokaz(this, Dokument()); });
+  na("EksEwmapa", [this, &n] {
+    TFormEksportEwmapa::Pokaz(this, Dokument());
+    n.UkryjPodglad();
+    n.Przerysuj();
+  });
+  na("ImpEwmapa", [this, &n] {
+    TFormEwmapaImport::Pokaz(this, Dokument());
+    OdswiezWarstwy();
+    n.UkryjPodglad();
+    n.Przerysuj();
+  });
+  na("NarzPrzenum", [this, &n] {
+    TFormPrzenumerowanie::Pokaz(this, Dokument(), [&n] {
+      n.UkryjPodglad();
+      n.Przerysuj();
+    });
+  });
 }
 
 }  // namespace planora

@@ -74,9 +74,12 @@ TFrameWarstwy::TFrameWarstwy(QWidget* parent) : QTableWidget(parent) {
   setColumnCount(6);
   setHorizontalHeaderLabels({QStringLiteral(" W"), QStringLiteral("  Z"), QStringLiteral("  G"),
                              QStringLiteral("Nazwa"), QStringLiteral("Opis"), QString()});
-  const int szer[] = {28, 28, 28, 130, 230, 100};
+  const int szer[] = {28, 28, 28, 130, 230, 90};
   for (int i = 0; i < 6; ++i) setColumnWidth(i, szer[i]);
-  horizontalHeader()->setStretchLastSection(true);
+  horizontalHeader()->setStretchLastSection(false);
+  for (int i = 0; i < 6; ++i)
+    horizontalHeader()->setSectionResizeMode(i, i == 4 ? QHeaderView::Stretch : QHeaderView::Interactive);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   horizontalHeader()->setSectionsClickable(false);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   verticalHeader()->hide();
@@ -250,7 +253,7 @@ TFormWarstwy::TFormWarstwy(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Win
     m.setDefaultButton(QMessageBox::No);
     return m.exec() != QMessageBox::No;
   };
-  resize(640, 420);
+  resize(720, 440);
 }
 
 int TFormWarstwy::Wybrana() const { return siatka_->WarstwaWiersza(siatka_->currentRow()); }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app_wsparcie.h"
+#include "app/ikony.h"
 #include "edit/narzedzia.h"
 
 namespace planora {
@@ -278,6 +279,35 @@ TEST_F(NarzedziaTest, PunktWymuszonyZastepujeKlikniecie) {
   EXPECT_EQ(s->X, 77);
   EXPECT_EQ(s->Y, 88);
   EXPECT_FALSE(h.PunktWymuszony.Jest);
+}
+
+}  // namespace
+}  // namespace planora
+
+namespace planora {
+namespace {
+
+TEST(KursorySnapa, KrzyzIKwadratWokolPunktuAktywnego) {
+  struct Przypadek {
+    int Id;
+    bool Krzyz;
+    int Bok;  // 0: no square
+  };
+  for (const Przypadek& p : {Przypadek{100, true, 0}, Przypadek{110, true, 13}, Przypadek{128, true, 31},
+                             Przypadek{210, false, 13}, Przypadek{202, false, 5}}) {
+    const QImage img = ObrazKursora(p.Id);
+    ASSERT_EQ(img.size(), QSize(32, 32));
+    EXPECT_EQ(img.pixelIndex(15, 0) == 1, p.Krzyz) << p.Id;
+    EXPECT_EQ(img.pixelIndex(0, 15) == 1, p.Krzyz) << p.Id;
+    if (p.Bok) {
+      const int a = 15 - (p.Bok - 1) / 2, b = a + p.Bok - 1;
+      EXPECT_EQ(img.pixelIndex(a, a), 1) << p.Id;
+      EXPECT_EQ(img.pixelIndex(b, b), 1) << p.Id;
+      EXPECT_EQ(img.pixelIndex(a, 15), 1) << p.Id;
+      EXPECT_EQ(img.pixelIndex(a + 1, a + 1), 0) << p.Id;  // an outline, not a filled square
+    }
+    EXPECT_EQ(KursorSnapa(p.Id).hotSpot(), QPoint(15, 15));
+  }
 }
 
 }  // namespace
