@@ -1,7 +1,9 @@
 #include "model/dokument.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "model/indeks.h"
 #include "model/komunikaty.h"
 
 namespace planora {
@@ -55,6 +57,8 @@ TDokument::~TDokument() {
 }
 
 void TDokument::UsunWszystko() {
+  Zaznaczenie.clear();
+  indeks_.reset();
   for (TLista* l : {&Punkty, &Teksty, &Linie, &Okregi, &Luki, &Symbole}) {
     for (TElement* e = l->Pierwszy; e;) {
       TElement* n = e->Nast;
@@ -87,10 +91,16 @@ bool TDokument::DodajElement(TElement* e, std::uint32_t zrodlo) {
   if (w.Ostatni) w.Ostatni->NastNaWar = e; else w.Pierwszy = e;
   w.Ostatni = e;
   if (e->Warstwa != 0) Zmieniony = true;
+  if (indeks_) indeks_->Dodaj(e);
   return true;
 }
 
 bool TDokument::UsunElement(TElement* e) {
+  if (indeks_) indeks_->Usun(e);
+  if (e->Zaznaczony) {
+    auto it = std::find(Zaznaczenie.rbegin(), Zaznaczenie.rend(), e);
+    if (it != Zaznaczenie.rend()) Zaznaczenie.erase(std::next(it).base());
+  }
   TWarstwa& w = TWar[e->Warstwa];
   if (e->PoprzNaWar) e->PoprzNaWar->NastNaWar = e->NastNaWar; else w.Pierwszy = e->NastNaWar;
   if (e->NastNaWar) e->NastNaWar->PoprzNaWar = e->PoprzNaWar; else w.Ostatni = e->PoprzNaWar;
@@ -112,6 +122,28 @@ bool TDokument::UsunElementPoTypie(TElement* e) {
 void TDokument::PrzedZmiana(TElement*) {}
 void TDokument::PoZmianie(TElement* e) {
   if (e->Warstwa != 0) Zmieniony = true;
+  if (indeks_) indeks_->Zmien(e);
+}
+
+bool TDokument::ZapytajIndeks(const TLista& lista, const TProstokat& box, std::vector<TElement*>& wynik) const {
+  // Below the threshold a walk of the lists is as quick as the index.
+  if (!indeks_) {
+    const std::size_t n = Linie.Liczba + Punkty.Liczba + Teksty.Liczba + Okregi.Liczba + Luki.Liczba + Symbole.Liczba;
+    if (n < ProgIndeksu) return false;
+    indeks_ = std::make_unique<TIndeksPrzestrzenny>();
+    // Linking order within each list is the list order.
+    for (const TLista* l : {&Linie, &Punkty, &Teksty, &Okregi, &Luki, &Symbole})
+      for (TElement* e = l->Pierwszy; e; e = e->Nast) indeks_->Dodaj(e);
+  }
+  int numer = 0;
+  if (&lista == &Punkty) numer = 1;
+  else if (&lista == &Teksty) numer = 2;
+  else if (&lista == &Okregi) numer = 3;
+  else if (&lista == &Luki) numer = 4;
+  else if (&lista == &Symbole) numer = 5;
+  else if (&lista != &Linie) return false;
+  indeks_->Zapytaj(numer, box, wynik);
+  return true;
 }
 
 TProstokat TDokument::UstalZakresRysunku() const {

@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "model/raster.h"
 
 namespace planora {
+
+class TIndeksPrzestrzenny;
 
 struct TWarstwa {
   std::string Nazwa;  // Windows-1250
@@ -96,6 +99,17 @@ class TDokument {
   // Symbol library (patterns), read and written as a "psm" file.
   std::vector<TSymbolWzorzec> Biblioteka;
 
+  // The selection: each element once, every one with Zaznaczony = 1.
+  // UsunElement takes a deleted element out of it.
+  TListaElementow Zaznaczenie;
+
+  // Elements of a kind list whose extent may meet the closed box, in list
+  // order, from the spatial index (built on the first call for a large
+  // drawing). False when the drawing is small: the caller walks the list.
+  bool ZapytajIndeks(const TLista& lista, const TProstokat& box, std::vector<TElement*>& wynik) const;
+  // Element count from which the index is built (tests change it).
+  static inline std::size_t ProgIndeksu = 20000;
+
   // Set by every change that "Zapisz" would write; cleared by save and open.
   bool Zmieniony = false;
 
@@ -146,6 +160,7 @@ class TDokument {
 
  private:
   void UsunWszystko();
+  mutable std::unique_ptr<TIndeksPrzestrzenny> indeks_;
 };
 
 // The program's one document.

@@ -1,0 +1,35 @@
+// Walks the elements of one kind list that may meet a box, in list order
+// (forwards or from the newest). With the document's spatial index only the
+// elements whose extent meets the box are visited; the visiting order is the
+// list order either way, so searches give the same answer with or without it.
+#pragma once
+#include <vector>
+
+#include "model/dokument.h"
+
+namespace planora::kandydaci {
+
+// f(TElement*) returns false to stop the walk.
+template <class F>
+void Przejdz(const TDokument& dok, const TLista& lista, const TProstokat* box, bool odKonca, F&& f) {
+  std::vector<TElement*> v;
+  if (box && dok.ZapytajIndeks(lista, *box, v)) {
+    if (odKonca) {
+      for (auto it = v.rbegin(); it != v.rend(); ++it)
+        if (!f(*it)) return;
+    } else {
+      for (TElement* e : v)
+        if (!f(e)) return;
+    }
+    return;
+  }
+  if (odKonca) {
+    for (TElement* e = lista.Ostatni; e; e = e->Poprz)
+      if (!f(e)) return;
+  } else {
+    for (TElement* e = lista.Pierwszy; e; e = e->Nast)
+      if (!f(e)) return;
+  }
+}
+
+}  // namespace planora::kandydaci

@@ -1,0 +1,154 @@
+#include "model/indeks.h"
+
+#include <algorithm>
+#include <bit>
+#include <utility>
+
+namespace planora {
+namespace {
+
+constexpr int kBaza = 12;      // level 0 cells are 2^12 world units (about 0.4 m)
+constexpr int kPoziomy = 50;   // up to 2^62
+
+std::uint64_t Klucz(std::int64_t cx, std::int64_t cy) {
+  // The cells of one query are few, so a mixed key is enough for the hash map.
+  return static_cast<std::uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(cy);
+}
+
+int PoziomDla(const TElement* e) {
+  const std::int64_t dx = e->XMax - e->XMin, dy = e->YMax - e->YMin;
+  const std::int64_t s = std::max<std::int64_t>({dx, dy, 1});
+  const int bity = std::bit_width(static_cast<std::uint64_t>(s - 1));  // 2^bity >= s
+  return std::clamp(bity - kBaza, 0, kPoziomy - 1);
+}
+
+// Elements that no box describes: a mode-0 fence takes them wherever they are.
+bool ZawszeZwracany(const TElement* e) {
+  if (JestLiniowy(e->Typ)) {
+    const auto* l = static_cast<const TLinia*>(e);
+    return !(l->Wierzcholki && l->Wierzcholki->Nast);
+  }
+  if (e->Typ == reSymbol) {
+    // Children of kinds the fence does not test count for nothing.
+    for (const TElement* d = static_cast<const TSymbol*>(e)->Elementy; d; d = d->Nast) {
+      if (JestLiniowy(d->Typ) || d->Typ == reSymbol) {
+        if (!ZawszeZwracany(d)) return false;
+      } else if (d->Typ == rePunkt || d->Typ == reTekst || JestOkregiem(d->Typ)) {
+        return false;
+      }
+    }
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int TIndeksPrzestrzenny::ListaTypu(std::uint16_t typ) {
+  switch (typ) {
+    case rePunkt: return 1;
+    case reTekst: return 2;
+    case reOkrag: case reOkragB: return 3;
+    case reLuk: return 4;
+    case reSymbol: return 5;
+    default: return 0;
+  }
+}
+
+void TIndeksPrzestrzenny::Wstaw(TElement* e, std::uint64_t numer) {
+  const int lista = ListaTypu(e->Typ);
+  TWpis w{numer, -1, 0};
+  if (ZawszeZwracany(e)) {
+    zawsze_[lista].push_back(e);
+  } else {
+    w.Poziom = PoziomDla(e);
+    const int przes = w.Poziom + kBaza;
+    w.Klucz = Klucz(e->XMin >> przes, e->YMin >> przes);
+    auto& poziomy = poziomy_[lista];
+    if (static_cast<int>(poziomy.size()) <= w.Poziom) poziomy.resize(w.Poziom + 1);
+    poziomy[w.Poziom][w.Klucz].Elementy.push_back(e);
+  }
+  wpisy_[e] = w;
+}
+
+void TIndeksPrzestrzenny::Wyjmij(TElement* e, const TWpis& w) {
+  const int lista = ListaTypu(e->Typ);
+  auto usun = [e](std::vector<TElement*>& v) {
+    auto it = std::find(v.begin(), v.end(), e);
+    if (it != v.end()) {
+      *it = v.back();
+      v.pop_back();
+    }
+  };
+  if (w.Poziom < 0) {
+    usun(zawsze_[lista]);
+    return;
+  }
+  TPoziom& poziom = poziomy_[lista][w.Poziom];
+  auto it = poziom.find(w.Klucz);
+  if (it == poziom.end()) return;
+  usun(it->second.Elementy);
+  if (it->second.Elementy.empty()) poziom.erase(it);
+}
+
+void TIndeksPrzestrzenny::Dodaj(TElement* e) { Wstaw(e, ++licznik_); }
+
+void TIndeksPrzestrzenny::Usun(TElement* e) {
+  auto it = wpisy_.find(e);
+  if (it == wpisy_.end()) return;
+  Wyjmij(e, it->second);
+  wpisy_.erase(it);
+}
+
+void TIndeksPrzestrzenny::Zmien(TElement* e) {
+  auto it = wpisy_.find(e);
+  if (it == wpisy_.end()) return;
+  const TWpis w = it->second;
+  Wyjmij(e, w);
+  Wstaw(e, w.Numer);
+}
+
+void TIndeksPrzestrzenny::Wyczysc() {
+  wpisy_.clear();
+  for (auto& p : poziomy_) p.clear();
+  for (auto& z : zawsze_) z.clear();
+  licznik_ = 0;
+}
+
+void TIndeksPrzestrzenny::Zapytaj(int lista, const TProstokat& box, std::vector<TElement*>& wynik) const {
+  std::vector<std::pair<std::uint64_t, TElement*>> znalezione;
+  auto wez = [&](TElement* e) { znalezione.emplace_back(wpisy_.at(e).Numer, e); };
+  for (TElement* e : zawsze_[lista]) wez(e);
+  const auto& poziomy = poziomy_[lista];
+  for (int p = 0; p < static_cast<int>(poziomy.size()); ++p) {
+    const TPoziom& poziom = poziomy[p];
+    if (poziom.empty()) continue;
+    const int przes = p + kBaza;
+    // An element sits in the cell of its lower corner and reaches at most one cell further.
+    const std::int64_t x0 = (box.XMin >> przes) - 1, x1 = box.XMax >> przes;
+    const std::int64_t y0 = (box.YMin >> przes) - 1, y1 = box.YMax >> przes;
+    auto sprawdz = [&](const TKomorka& k) {
+      for (TElement* e : k.Elementy)
+        if (e->XMin <= box.XMax && e->XMax >= box.XMin && e->YMin <= box.YMax && e->YMax >= box.YMin) wez(e);
+    };
+    const long double komorek = (static_cast<long double>(x1) - x0 + 1) * (static_cast<long double>(y1) - y0 + 1);
+    if (komorek > static_cast<long double>(poziom.size())) {
+      for (const auto& [klucz, k] : poziom) sprawdz(k);
+    } else {
+      for (std::int64_t cx = x0; cx <= x1; ++cx)
+        for (std::int64_t cy = y0; cy <= y1; ++cy) {
+          auto it = poziom.find(Klucz(cx, cy));
+          if (it != poziom.end()) sprawdz(it->second);
+        }
+    }
+  }
+  std::sort(znalezione.begin(), znalezione.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Two cells may share a hash key: drop the repeats.
+  znalezione.erase(std::unique(znalezione.begin(), znalezione.end()), znalezione.end());
+  wynik.clear();
+  wynik.reserve(znalezione.size());
+  for (const auto& z : znalezione) wynik.push_back(z.second);
+}
+
+}  // namespace planora
