@@ -11,16 +11,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QSettings>
+#include <QSlider>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
 #include "app/dialog_opcje.h"
+#include "app/dialog_ustawienia.h"
 #include "app/osnowa_start.h"
 #include "app/warstwy_combo.h"
 #include "app/warstwy_okna.h"
 #include "app_wsparcie.h"
 #include "model/cp1250.h"
+#include "model/ustawienia.h"
 
 namespace planora {
 namespace {
@@ -302,6 +306,49 @@ TEST_F(WarstwyTest, ComboGlowneUstawiaAktywnaIOdswiezaInne) {
   dialogowe.activated(0);
   EXPECT_EQ(dialogowe.WybranaWarstwa, dok.dok.TWarKolejnosc[1]);
   EXPECT_EQ(dok.dok.AktywnaWarstwa, 3);  // a dialog's combo only remembers
+}
+
+// ---------------------------------------------------------------- settings
+
+class UstawieniaDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(UstawieniaDialogTest, BrakJednejWartosciPrzywracaWszystkieDomyslne) {
+  {
+    QSettings s(QStringLiteral("Kartum"), QStringLiteral("Planora"));
+    s.clear();
+    s.setValue(QStringLiteral("Domyślny kolor rastrów"), 255);
+    s.setValue(QStringLiteral("CzytajAktywnyObiektKartum"), 0);
+    s.setValue(QStringLiteral("NazwaObiektuKartum"), QStringLiteral("Tarnow"));
+  }
+  const TUstawienia u = TUstawienia::Wczytaj();
+  EXPECT_EQ(u.DomyslnyKolorRastrow, 0x808080u);
+  EXPECT_EQ(u.Kwantowanie, 3);
+  EXPECT_TRUE(u.CzytajAktywnyObiekt);
+  EXPECT_TRUE(u.NazwaObiektu.isEmpty());
+  QSettings s(QStringLiteral("Kartum"), QStringLiteral("Planora"));
+  EXPECT_EQ(s.value(QStringLiteral("Kwantowanie")).toInt(), 3);
+}
+
+TEST_F(UstawieniaDialogTest, ZastosujZapisujeCzteryWartosci) {
+  TFormUstawienia d;
+  d.Wczytaj();
+  d.CzytajAktywny->setChecked(false);
+  d.Kwantowanie->setValue(2);
+  d.Zastosuj();
+  EXPECT_FALSE(d.Obiekt->isEnabled());  // the object chooser waits for the Kartum dialogs
+  QSettings s(QStringLiteral("Kartum"), QStringLiteral("Planora"));
+  EXPECT_EQ(s.value(QStringLiteral("CzytajAktywnyObiektKartum")).toInt(), 0);
+  EXPECT_EQ(s.value(QStringLiteral("Kwantowanie")).toInt(), 2);
+  EXPECT_TRUE(s.contains(QStringLiteral("Domyślny kolor rastrów")));
+  EXPECT_TRUE(s.contains(QStringLiteral("NazwaObiektuKartum")));
+  Ustawienia() = TUstawienia{};
 }
 
 // ---------------------------------------------------------------- "/OSNOWY"

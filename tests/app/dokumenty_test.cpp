@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 
+#include "app/okno_rysuj.h"
 #include "app/planora.h"
 #include "app_wsparcie.h"
 #include "model/wejwyj.h"
@@ -36,8 +37,9 @@ class DokumentyTest : public ::testing::Test {
 
   std::unique_ptr<TFPlanora> Okno(const QString& plik = {}) {
     auto o = std::make_unique<TFPlanora>(false, plik);
-    o->DialogPliku = [this](bool zapis, const QString&, const QString& filtr, const QString& nazwa) {
+    o->DialogPliku = [this](bool zapis, const QString& folder, const QString& filtr, const QString& nazwa) {
       dialogi << (zapis ? QStringLiteral("zapis:") : QStringLiteral("odczyt:")) + nazwa;
+      foldery << folder;
       filtry << filtr;
       return odpowiedzPliku;
     };
@@ -54,7 +56,7 @@ class DokumentyTest : public ::testing::Test {
   DokumentTestu dok;
   test::Komunikaty komunikaty;
   QTemporaryDir katalog;
-  QStringList dialogi, filtry, pytania;
+  QStringList dialogi, filtry, pytania, foldery;
   QString odpowiedzPliku;
   int odpowiedzPytania = QMessageBox::Cancel;
 };
@@ -223,6 +225,42 @@ TEST_F(DokumentyTest, PrzelacznikiOpcjiIKontrolkiAtrybutow) {
   o->SpinSkalaPunktow()->setValue(150);
   EXPECT_EQ(Dokument().Opcje.SkalaPunktow, 150);
   EXPECT_EQ(o->Rys()->Kursor(), 100);  // no object snapping: the crosshair
+}
+
+TEST_F(DokumentyTest, DialogiZaczynajaWFolderzeZKartumIni) {
+  QTemporaryDir windir;
+  const QByteArray poprzedni = qgetenv("KARTUM_WINDIR");
+  qputenv("KARTUM_WINDIR", windir.path().toLocal8Bit());
+  QFile ini(windir.filePath(QStringLiteral("Kartum.ini")));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[General]\r\nPath=/dane/kartum\r\n");
+  ini.close();
+  auto o = Okno();
+  o->Akcja(QStringLiteral("PlikOtworz"))->trigger();
+  o->Akcja(QStringLiteral("PlikZapiszJako"))->trigger();
+  qputenv("KARTUM_WINDIR", poprzedni);
+  EXPECT_EQ(foldery, (QStringList{QStringLiteral("/dane/kartum"), QStringLiteral("/dane/kartum")}));
+  EXPECT_EQ(filtry.first(), QStringLiteral("Plik .plr|*.plr|Wszystkie pliki |*.*"));
+}
+
+TEST_F(DokumentyTest, OknoNarzedziZRamkaIPustePoZakonczeniu) {
+  auto o = Okno();
+  TNarzedzia& n = o->Rys()->Narzedzia();
+  auto* ramka = new QWidget;
+  ramka->setMinimumSize(120, 40);
+  o->PrzygotujOknoNarzedzia(QStringLiteral("Wielokąt"), ramka);
+  TOpisNarzedzia opis;
+  opis.Id = nzWielokat;
+  n.Rozpocznij(opis);
+  o->Bezczynnosc();
+  EXPECT_TRUE(o->OknoNarzedzi()->isVisible());
+  EXPECT_EQ(o->OknoNarzedzi()->windowTitle(), QStringLiteral("Wielokąt"));
+  EXPECT_EQ(o->OknoNarzedzi()->Ramka(), ramka);
+  test::Klik(o->Rys(), Qt::RightButton, 50, 50);
+  o->Bezczynnosc();
+  EXPECT_FALSE(o->OknoNarzedzi()->isVisible());
+  EXPECT_EQ(o->OknoNarzedzi()->Ramka(), nullptr);
+  EXPECT_TRUE(o->OknoNarzedzi()->windowTitle().isEmpty());
 }
 
 TEST_F(DokumentyTest, TrybOsnowyUkrywaPolecenia) {
