@@ -405,7 +405,8 @@ void TMalarz::Przerysuj() {
   RysujElementy();
   if (Haki.Ogrodzenie)
     Haki.Ogrodzenie(*this);
-  else if (dok_.OgrodzeniePokazane && dok_.Ogrodzenie && dok_.Ogrodzenie->Wierzcholki)
+  else if (dok_.OgrodzeniePokazane && dok_.Ogrodzenie && dok_.Ogrodzenie->Wierzcholki &&
+           dok_.Ogrodzenie->Wierzcholki->Nast)
     RysujOgrodzenie(true);
   const WorldCoord xg = widok_.PoczatekX + static_cast<WorldCoord>(widok_.H) * widok_.Skala;
   const WorldCoord yp = widok_.PoczatekY + static_cast<WorldCoord>(widok_.W) * widok_.Skala;

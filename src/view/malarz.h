@@ -48,7 +48,7 @@ struct THakiMalarza {
   // Step 3: rasters under the vector drawing.
   std::function<void(TMalarz&)> Rastry;
   // Step 7: the fence. Empty = RysujOgrodzenie(true) when the document's
-  // fence is shown and has vertices.
+  // fence exists (shown, at least two vertices).
   std::function<void(TMalarz&)> Ogrodzenie;
   // Step 9: the insertion point of a new symbol pattern, when one is set.
   std::function<std::optional<TPunktSwiata>()> PunktWstawienia;
