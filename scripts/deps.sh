@@ -6,7 +6,7 @@ PKGS=(build-essential cmake pkg-config ccache
       libproj-dev proj-data proj-bin libtiff-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       fonts-liberation xvfb xauth x11-apps imagemagick
-      gdal-bin python3-ezdxf)
+      gdal-bin python3-ezdxf qt6-translations-l10n)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

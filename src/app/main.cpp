@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 #include <QMessageBox>
 
 #include "app/osnowa_start.h"
@@ -26,6 +28,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("Planora"));
   app.setApplicationVersion(QStringLiteral("0.1"));
+  // Polish texts of the standard dialogs (file, colour, message boxes) when installed.
+  QTranslator tlumaczenie;
+  if (tlumaczenie.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(&tlumaczenie);
   const QStringList args = app.arguments();
   const bool osnowy = args.size() > 1 && args[1] == QStringLiteral("/OSNOWY");
 
