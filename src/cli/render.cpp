@@ -4,8 +4,8 @@
 #include <QSaveFile>
 
 #include "cli/polecenia.h"
+#include "cli/wspolne.h"
 #include "model/dokument.h"
-#include "model/wejwyj.h"
 #include "view/malarz.h"
 
 namespace planora::cli {
@@ -50,9 +50,8 @@ int Wykonaj(const QStringList& a) {
   }
   if (poz.size() != 2) return BladUzycia(kNazwa, QStringLiteral("expected DOC.plr OUT.png"));
 
-  // The reader's messages go to stderr; the command fails only when the document could not be read.
   TDokument dok;
-  if (!OtworzDokument(dok, poz[0])) return 1;
+  if (const int kod = OtworzDokumentCli(dok, poz[0]); kod != 0) return kod;
 
   TWidok v;
   if (okno) {
