@@ -94,6 +94,10 @@ TEST(Godla, OtherCodesAndScales) {
       {10, 10000, 5500000, 6500000, "Poza obszarem"},
       {25, 10000, 5500000, 6500000, "Poza obszarem"},
       {1, 3000, 5513100, 4586100, "Poza obszarem"},
+      // The section dump's emblem points of its 1:500 example (X 498 m, Y 402 m and 802 m) lie
+      // south of zone 1's grid.
+      {1, 500, 498, 402, "Poza obszarem"},
+      {1, 500, 498, 802, "Poza obszarem"},
       {7, 0, 5500000, 6500000, "Poza obszarem"},
   });
 }

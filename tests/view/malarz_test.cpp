@@ -462,3 +462,45 @@ TEST(Malarz, CircleAndArcProbes) {
 
 }  // namespace
 }  // namespace planora
+
+namespace planora {
+namespace {
+
+TEST(Malarz, LineStylesVertexCrossesAndHiddenFence) {
+  auto wRzedzie = [](const TScena& s, int r) {
+    int n = 0;
+    for (int c = 10; c <= 90; ++c) n += s.P(c, r) != kBialy;
+    return n;
+  };
+  TScena s;
+  s.Linia({{50, 10}, {50, 90}});
+  s.Przerysuj();
+  EXPECT_EQ(wRzedzie(s, 50), 81);  // solid by layer
+  s.d.TWar[1].TypLinii = 2;
+  s.Przerysuj();
+  const int kreska = wRzedzie(s, 50);
+  EXPECT_GT(kreska, 20);
+  EXPECT_LT(kreska, 81);  // dashed: gaps
+
+  // Vertex crosses at every vertex when key points are shown.
+  TScena k;
+  k.d.Opcje.PunktyKluczowe = 1;
+  k.Linia({{50, 10}, {50, 90}}, 1, 0x0000FF);
+  k.Przerysuj();
+  for (int d = -2; d <= 2; ++d) {
+    EXPECT_EQ(k.P(10, 50 + d), Q(0x0000FF));
+    EXPECT_EQ(k.P(90, 50 + d), Q(0x0000FF));
+  }
+  EXPECT_EQ(k.P(10, 53), kBialy);
+
+  // The fence drawn as not shown is solid white.
+  TScena o;
+  o.obraz.fill(0xFF000000u);
+  for (auto [x, y] : std::initializer_list<std::pair<int, int>>{{10, 10}, {10, 90}, {90, 90}, {10, 10}})
+    DodajWierzcholek(o.d.Ogrodzenie, x * M, y * M);
+  TMalarz(o.d, o.v, o.obraz).RysujOgrodzenie(false);
+  for (int c = 10; c <= 90; ++c) EXPECT_EQ(o.P(c, 90), kBialy) << c;
+}
+
+}  // namespace
+}  // namespace planora
