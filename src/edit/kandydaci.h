@@ -9,11 +9,12 @@
 
 namespace planora::kandydaci {
 
-// f(TElement*) returns false to stop the walk.
+// f(TElement*) returns false to stop the walk. boxy: the union searched
+// (nullptr = the whole list).
 template <class F>
-void Przejdz(const TDokument& dok, const TLista& lista, const TProstokat* box, bool odKonca, F&& f) {
+void Przejdz(const TDokument& dok, const TLista& lista, const std::vector<TProstokat>* boxy, bool odKonca, F&& f) {
   std::vector<TElement*> v;
-  if (box && dok.ZapytajIndeks(lista, *box, v)) {
+  if (boxy && dok.ZapytajIndeks(lista, *boxy, v)) {
     if (odKonca) {
       for (auto it = v.rbegin(); it != v.rend(); ++it)
         if (!f(*it)) return;
@@ -30,6 +31,16 @@ void Przejdz(const TDokument& dok, const TLista& lista, const TProstokat* box, b
     for (TElement* e = lista.Pierwszy; e; e = e->Nast)
       if (!f(e)) return;
   }
+}
+
+template <class F>
+void Przejdz(const TDokument& dok, const TLista& lista, const TProstokat* box, bool odKonca, F&& f) {
+  if (!box) {
+    Przejdz(dok, lista, static_cast<const std::vector<TProstokat>*>(nullptr), odKonca, std::forward<F>(f));
+    return;
+  }
+  const std::vector<TProstokat> boxy{*box};
+  Przejdz(dok, lista, &boxy, odKonca, std::forward<F>(f));
 }
 
 }  // namespace planora::kandydaci

@@ -68,6 +68,23 @@ class TOgrodzenie {
     return {dol - zapas, yMin_ - zapas, xMax_ + zapas, yMax_ + zapas};
   }
 
+  // Boxes whose union holds every element that can be inside or crossing:
+  // the fence box and, for a polygon, the thin strips south of it along each
+  // vertex's Y (elsewhere the ray crosses the ring an even number of times).
+  std::vector<TProstokat> Obszary(WorldCoord zapas) const {
+    std::vector<TProstokat> b;
+    if (v_.empty()) return b;
+    b.push_back({xMin_ - zapas, yMin_ - zapas, xMax_ + zapas, yMax_ + zapas});
+    if (prost_) return b;
+    std::vector<WorldCoord> ys;
+    for (const TPunktXY& p : v_) ys.push_back(p.Y);
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    for (WorldCoord y : ys)
+      b.push_back({std::numeric_limits<WorldCoord>::min() / 4, y - zapas, xMax_ + zapas, y + zapas});
+    return b;
+  }
+
   bool Poza(const TElement* e, WorldCoord zapas = 0) const {
     const TProstokat o = Obszar(zapas);
     return e->XMax < o.XMin || e->XMin > o.XMax || e->YMax < o.YMin || e->YMin > o.YMax;
@@ -203,8 +220,8 @@ std::size_t ElementyOgrodzenia(const TDokument& dok, const TLinia& ogrodzenie, i
   // Inside modes take only what meets the fence's region (plus what no box
   // describes, which the index always returns); outside modes walk everything.
   const bool wewnatrz = tryb == toWewnatrz || tryb == toWewPrzecinanie;
-  const TProstokat obszar = f.Obszar(2);
-  const TProstokat* box = wewnatrz ? &obszar : nullptr;
+  const std::vector<TProstokat> obszary = f.Obszary(2);
+  const std::vector<TProstokat>* box = wewnatrz ? &obszary : nullptr;
   auto przejdz = [&](const TLista& lista, auto&& test) {
     kandydaci::Przejdz(dok, lista, box, false, [&](TElement* e) {
       if (dostepny(e) && test(e)) wynik.push_back(e);

@@ -126,6 +126,11 @@ void TDokument::PoZmianie(TElement* e) {
 }
 
 bool TDokument::ZapytajIndeks(const TLista& lista, const TProstokat& box, std::vector<TElement*>& wynik) const {
+  return ZapytajIndeks(lista, std::vector<TProstokat>{box}, wynik);
+}
+
+bool TDokument::ZapytajIndeks(const TLista& lista, const std::vector<TProstokat>& boxy,
+                              std::vector<TElement*>& wynik) const {
   // Below the threshold a walk of the lists is as quick as the index.
   if (!indeks_) {
     const std::size_t n = Linie.Liczba + Punkty.Liczba + Teksty.Liczba + Okregi.Liczba + Luki.Liczba + Symbole.Liczba;
@@ -142,7 +147,7 @@ bool TDokument::ZapytajIndeks(const TLista& lista, const TProstokat& box, std::v
   else if (&lista == &Luki) numer = 4;
   else if (&lista == &Symbole) numer = 5;
   else if (&lista != &Linie) return false;
-  indeks_->Zapytaj(numer, box, wynik);
+  indeks_->Zapytaj(numer, boxy, wynik);
   return true;
 }
 

@@ -107,6 +107,8 @@ class TDokument {
   // order, from the spatial index (built on the first call for a large
   // drawing). False when the drawing is small: the caller walks the list.
   bool ZapytajIndeks(const TLista& lista, const TProstokat& box, std::vector<TElement*>& wynik) const;
+  // The same for the union of several boxes.
+  bool ZapytajIndeks(const TLista& lista, const std::vector<TProstokat>& boxy, std::vector<TElement*>& wynik) const;
   // Element count from which the index is built (tests change it).
   static inline std::size_t ProgIndeksu = 20000;
 

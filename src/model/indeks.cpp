@@ -10,11 +10,6 @@ namespace {
 constexpr int kBaza = 12;      // level 0 cells are 2^12 world units (about 0.4 m)
 constexpr int kPoziomy = 50;   // up to 2^62
 
-std::uint64_t Klucz(std::int64_t cx, std::int64_t cy) {
-  // The cells of one query are few, so a mixed key is enough for the hash map.
-  return static_cast<std::uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(cy);
-}
-
 int PoziomDla(const TElement* e) {
   const std::int64_t dx = e->XMax - e->XMin, dy = e->YMax - e->YMin;
   const std::int64_t s = std::max<std::int64_t>({dx, dy, 1});
@@ -57,24 +52,35 @@ int TIndeksPrzestrzenny::ListaTypu(std::uint16_t typ) {
 
 void TIndeksPrzestrzenny::Wstaw(TElement* e, std::uint64_t numer) {
   const int lista = ListaTypu(e->Typ);
-  TWpis w{numer, -1, 0};
+  TWpis w{numer, -1, 0, 0};
   if (ZawszeZwracany(e)) {
-    zawsze_[lista].push_back(e);
+    zawsze_[lista].push_back({e, numer});
   } else {
+    if (pusty_) {
+      zasieg_ = {e->XMin, e->YMin, e->XMax, e->YMax};
+      pusty_ = false;
+    }
+    zasieg_.XMin = std::min(zasieg_.XMin, e->XMin); zasieg_.YMin = std::min(zasieg_.YMin, e->YMin);
+    zasieg_.XMax = std::max(zasieg_.XMax, e->XMax); zasieg_.YMax = std::max(zasieg_.YMax, e->YMax);
     w.Poziom = PoziomDla(e);
     const int przes = w.Poziom + kBaza;
-    w.Klucz = Klucz(e->XMin >> przes, e->YMin >> przes);
+    const std::int64_t cx = e->XMin >> przes, cy = e->YMin >> przes;
+    w.CX = cx;
+    w.CY = cy;
     auto& poziomy = poziomy_[lista];
     if (static_cast<int>(poziomy.size()) <= w.Poziom) poziomy.resize(w.Poziom + 1);
-    poziomy[w.Poziom][w.Klucz].Elementy.push_back(e);
+    TKomorka& k = poziomy[w.Poziom][TKluczKomorki{cx, cy}];
+    k.CX = cx;
+    k.CY = cy;
+    k.Elementy.push_back({e, numer});
   }
   wpisy_[e] = w;
 }
 
 void TIndeksPrzestrzenny::Wyjmij(TElement* e, const TWpis& w) {
   const int lista = ListaTypu(e->Typ);
-  auto usun = [e](std::vector<TElement*>& v) {
-    auto it = std::find(v.begin(), v.end(), e);
+  auto usun = [e](std::vector<TWpisKomorki>& v) {
+    auto it = std::find_if(v.begin(), v.end(), [e](const TWpisKomorki& k) { return k.E == e; });
     if (it != v.end()) {
       *it = v.back();
       v.pop_back();
@@ -85,7 +91,7 @@ void TIndeksPrzestrzenny::Wyjmij(TElement* e, const TWpis& w) {
     return;
   }
   TPoziom& poziom = poziomy_[lista][w.Poziom];
-  auto it = poziom.find(w.Klucz);
+  auto it = poziom.find(TKluczKomorki{w.CX, w.CY});
   if (it == poziom.end()) return;
   usun(it->second.Elementy);
   if (it->second.Elementy.empty()) poziom.erase(it);
@@ -113,12 +119,16 @@ void TIndeksPrzestrzenny::Wyczysc() {
   for (auto& p : poziomy_) p.clear();
   for (auto& z : zawsze_) z.clear();
   licznik_ = 0;
+  pusty_ = true;
 }
 
-void TIndeksPrzestrzenny::Zapytaj(int lista, const TProstokat& box, std::vector<TElement*>& wynik) const {
-  std::vector<std::pair<std::uint64_t, TElement*>> znalezione;
-  auto wez = [&](TElement* e) { znalezione.emplace_back(wpisy_.at(e).Numer, e); };
-  for (TElement* e : zawsze_[lista]) wez(e);
+void TIndeksPrzestrzenny::Zbierz(int lista, const TProstokat& b,
+                                 std::vector<std::pair<std::uint64_t, TElement*>>& z) const {
+  // Every indexed extent lies in zasieg_: the box can be cut to it.
+  if (pusty_ || b.XMax < zasieg_.XMin || b.XMin > zasieg_.XMax || b.YMax < zasieg_.YMin || b.YMin > zasieg_.YMax)
+    return;
+  const TProstokat box{std::max(b.XMin, zasieg_.XMin), std::max(b.YMin, zasieg_.YMin), std::min(b.XMax, zasieg_.XMax),
+                       std::min(b.YMax, zasieg_.YMax)};
   const auto& poziomy = poziomy_[lista];
   for (int p = 0; p < static_cast<int>(poziomy.size()); ++p) {
     const TPoziom& poziom = poziomy[p];
@@ -128,8 +138,12 @@ void TIndeksPrzestrzenny::Zapytaj(int lista, const TProstokat& box, std::vector<
     const std::int64_t x0 = (box.XMin >> przes) - 1, x1 = box.XMax >> przes;
     const std::int64_t y0 = (box.YMin >> przes) - 1, y1 = box.YMax >> przes;
     auto sprawdz = [&](const TKomorka& k) {
-      for (TElement* e : k.Elementy)
-        if (e->XMin <= box.XMax && e->XMax >= box.XMin && e->YMin <= box.YMax && e->YMax >= box.YMin) wez(e);
+      if (k.CX < x0 || k.CX > x1 || k.CY < y0 || k.CY > y1) return;
+      for (const TWpisKomorki& w : k.Elementy) {
+        const TElement* e = w.E;
+        if (e->XMin <= box.XMax && e->XMax >= box.XMin && e->YMin <= box.YMax && e->YMax >= box.YMin)
+          z.emplace_back(w.Numer, w.E);
+      }
     };
     const long double komorek = (static_cast<long double>(x1) - x0 + 1) * (static_cast<long double>(y1) - y0 + 1);
     if (komorek > static_cast<long double>(poziom.size())) {
@@ -137,14 +151,24 @@ void TIndeksPrzestrzenny::Zapytaj(int lista, const TProstokat& box, std::vector<
     } else {
       for (std::int64_t cx = x0; cx <= x1; ++cx)
         for (std::int64_t cy = y0; cy <= y1; ++cy) {
-          auto it = poziom.find(Klucz(cx, cy));
+          auto it = poziom.find(TKluczKomorki{cx, cy});
           if (it != poziom.end()) sprawdz(it->second);
         }
     }
   }
+}
+
+void TIndeksPrzestrzenny::Zapytaj(int lista, const TProstokat& box, std::vector<TElement*>& wynik) const {
+  Zapytaj(lista, std::vector<TProstokat>{box}, wynik);
+}
+
+void TIndeksPrzestrzenny::Zapytaj(int lista, const std::vector<TProstokat>& boxy, std::vector<TElement*>& wynik) const {
+  std::vector<std::pair<std::uint64_t, TElement*>> znalezione;
+  for (const TWpisKomorki& w : zawsze_[lista]) znalezione.emplace_back(w.Numer, w.E);
+  for (const TProstokat& b : boxy) Zbierz(lista, b, znalezione);
   std::sort(znalezione.begin(), znalezione.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
-  // Two cells may share a hash key: drop the repeats.
+  // Boxes may overlap: drop the repeats.
   znalezione.erase(std::unique(znalezione.begin(), znalezione.end()), znalezione.end());
   wynik.clear();
   wynik.reserve(znalezione.size());

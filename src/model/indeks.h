@@ -30,6 +30,11 @@ class TIndeksPrzestrzenny {
   // order; elements that a box can never describe (linear with fewer than two
   // vertices, symbols without drawable children) are always returned.
   void Zapytaj(int lista, const TProstokat& box, std::vector<TElement*>& wynik) const;
+  // The same for the union of several boxes (each element once).
+  void Zapytaj(int lista, const std::vector<TProstokat>& boxy, std::vector<TElement*>& wynik) const;
+
+  // A box holding every extent ever indexed (it does not shrink on removal).
+  const TProstokat& Zasieg() const { return zasieg_; }
 
   std::size_t Rozmiar() const { return wpisy_.size(); }
 
@@ -37,20 +42,39 @@ class TIndeksPrzestrzenny {
   struct TWpis {
     std::uint64_t Numer;
     std::int32_t Poziom;  // -1: the always-returned bucket
-    std::uint64_t Klucz;
+    std::int64_t CX, CY;
+  };
+  struct TWpisKomorki {
+    TElement* E;
+    std::uint64_t Numer;
   };
   struct TKomorka {
-    std::vector<TElement*> Elementy;
+    std::int64_t CX = 0, CY = 0;
+    std::vector<TWpisKomorki> Elementy;
   };
-  using TPoziom = std::unordered_map<std::uint64_t, TKomorka>;
+  struct TKluczKomorki {
+    std::int64_t CX, CY;
+    bool operator==(const TKluczKomorki&) const = default;
+  };
+  struct THaszKomorki {
+    std::size_t operator()(const TKluczKomorki& k) const {
+      return static_cast<std::size_t>(static_cast<std::uint64_t>(k.CX) * 0x9E3779B97F4A7C15ull ^
+                                      static_cast<std::uint64_t>(k.CY));
+    }
+  };
+  using TPoziom = std::unordered_map<TKluczKomorki, TKomorka, THaszKomorki>;
 
   void Wstaw(TElement* e, std::uint64_t numer);
   void Wyjmij(TElement* e, const TWpis& w);
 
   std::unordered_map<const TElement*, TWpis> wpisy_;
   std::vector<TPoziom> poziomy_[LiczbaList];
-  std::vector<TElement*> zawsze_[LiczbaList];
+  std::vector<TWpisKomorki> zawsze_[LiczbaList];
   std::uint64_t licznik_ = 0;
+  TProstokat zasieg_{0, 0, 0, 0};
+  bool pusty_ = true;
+
+  void Zbierz(int lista, const TProstokat& box, std::vector<std::pair<std::uint64_t, TElement*>>& z) const;
 };
 
 }  // namespace planora
