@@ -1,0 +1,44 @@
+// planora-cli load-object: the Kartum object load into a document file.
+#include "cli/polecenia.h"
+#include "cli/wspolne.h"
+#include "survey/obiekt_kartum.h"
+
+namespace planora::cli {
+namespace {
+
+constexpr const char* kNazwa = "load-object";
+
+int Wykonaj(const QStringList& argumenty) {
+  QStringList poz;
+  QString doc;
+  for (int i = 0; i < argumenty.size(); ++i) {
+    const QString& a = argumenty[i];
+    if (a == QLatin1String("--into")) {
+      if (i + 1 >= argumenty.size()) return BladUzycia(kNazwa, QStringLiteral("--into needs a document"));
+      doc = argumenty[++i];
+    } else if (a.startsWith(QLatin1String("--"))) {
+      return BladUzycia(kNazwa, QStringLiteral("unknown option ") + a);
+    } else {
+      poz.append(a);
+    }
+  }
+  if (poz.size() != 2) return BladUzycia(kNazwa, QStringLiteral("expected FOLDER OUT.plr"));
+  TDokument dokument;
+  if (!doc.isEmpty()) {
+    if (const int kod = OtworzDokumentCli(dokument, doc)) return kod;
+  }
+  // The load's messages go to stderr through the default channel, one per line.
+  WczytajObiektKartum(dokument, poz[0]);
+  return ZapiszDokumentCli(dokument, poz[1]);
+}
+
+const TRejestracja rejestracja({kNazwa, "load-object FOLDER OUT.plr [--into DOC.plr]",
+                                "Loads the Kartum object in FOLDER onto layers 2-16 as \"Ładuj aktywny obiekt\" does, "
+                                "into DOC (its own elements stay, except those the load removes from layers 2-16) or "
+                                "into an empty drawing, with the options of DOC or the defaults, and saves OUT. Each "
+                                "message of the load is printed on stderr; they do not fail the command. Exit 1 only "
+                                "when DOC cannot be read or OUT cannot be written.",
+                                Wykonaj});
+
+}  // namespace
+}  // namespace planora::cli

@@ -1,0 +1,113 @@
+// planora-cli load-object, run as the user runs it.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "model/dokument.h"
+#include "model/wejwyj.h"
+
+namespace planora {
+namespace {
+
+const QString kPrzyklad = QStringLiteral(PLANORA_TEST_DIR "/../examples/Obiekty/Tarnow");
+
+struct TWynik {
+  int kod;
+  QString wyjscie, bledy;
+};
+
+TWynik Uruchom(const QStringList& argumenty) {
+  QProcess p;
+  p.start(QStringLiteral(PLANORA_BIN_DIR "/planora-cli"), argumenty);
+  p.waitForFinished(60000);
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+          QString::fromUtf8(p.readAllStandardError())};
+}
+
+std::size_t NaWarstwie(const TDokument& d, int w) {
+  std::size_t n = 0;
+  for (const TElement* e = d.TWar[w].Pierwszy; e; e = e->NastNaWar) ++n;
+  return n;
+}
+
+void ZapiszWiersze(const QString& sciezka, const QByteArray& tresc) {
+  QFile f(sciezka);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(tresc);
+}
+
+class CliLoadObject : public ::testing::Test {
+ protected:
+  QTemporaryDir tmp;
+  QString P(const char* n) { return tmp.filePath(QString::fromLatin1(n)); }
+};
+
+TEST_F(CliLoadObject, LoadsTheExampleIntoAnEmptyDrawing) {
+  const TWynik w = Uruchom({"load-object", kPrzyklad, P("out.plr")});
+  EXPECT_EQ(w.kod, 0) << w.bledy.toStdString();
+  EXPECT_TRUE(w.bledy.isEmpty()) << w.bledy.toStdString();
+  TDokument d;
+  ASSERT_TRUE(OtworzDokument(d, P("out.plr")));
+  EXPECT_EQ(NaWarstwie(d, 3), 22u);
+  EXPECT_EQ(NaWarstwie(d, 4), 11u);
+  EXPECT_EQ(NaWarstwie(d, 13), 4u);
+  EXPECT_EQ(NaWarstwie(d, 15), 5u);
+  EXPECT_EQ(d.Punkty.Liczba, 42u);
+}
+
+TEST_F(CliLoadObject, IntoADocumentWithItsOptions) {
+  TDokument doc;
+  doc.Opcje.WielkoscPunktuA = 50000;
+  TOkrag* wlasny = doc.NowyOkrag(1, 10, 20, 30);
+  ASSERT_TRUE(wlasny);
+  doc.NowyOkrag(3, 10, 20, 30);  // on a Kartum layer: the load removes it
+  ASSERT_TRUE(WejWyj().ZapiszDokument(doc, P("doc.plr")));
+  const TWynik w = Uruchom({"load-object", kPrzyklad, P("out.plr"), "--into", P("doc.plr")});
+  ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+  TDokument d;
+  ASSERT_TRUE(OtworzDokument(d, P("out.plr")));
+  EXPECT_EQ(NaWarstwie(d, 1), 1u);
+  EXPECT_EQ(d.Okregi.Liczba, 1u);
+  EXPECT_EQ(NaWarstwie(d, 3), 22u);
+  const auto* p = static_cast<const TPunkt*>(d.TWar[3].Pierwszy);
+  EXPECT_EQ(p->Wielkosc, 50000);  // fixed point, class A from DOC's options
+  EXPECT_EQ(d.Opcje.WielkoscPunktuA, 50000);
+  // DOC itself is not changed.
+  TDokument stary;
+  ASSERT_TRUE(OtworzDokument(stary, P("doc.plr")));
+  EXPECT_EQ(stary.Punkty.Liczba, 0u);
+}
+
+TEST_F(CliLoadObject, MessagesGoToStderrAndDoNotFail) {
+  QDir(tmp.path()).mkdir(QStringLiteral("obj"));
+  ZapiszWiersze(P("obj/xy.osn"), "1 100 100\r\n2 200\r\n");
+  ZapiszWiersze(P("obj/dlugosci"), "1\r\n");
+  const TWynik w = Uruchom({"load-object", P("obj"), P("out.plr")});
+  EXPECT_EQ(w.kod, 0);
+  EXPECT_EQ(w.bledy, QStringLiteral("Nieprawidłowy format pliku. Linia: 2\n"
+                                    "Nieprawidłowy format pliku z planem długości. Linia: 1\n"));
+  EXPECT_TRUE(QFile::exists(P("out.plr")));
+}
+
+TEST_F(CliLoadObject, Failures) {
+  ZapiszWiersze(P("zly.plr"), "not a document");
+  const TWynik zly = Uruchom({"load-object", kPrzyklad, P("out.plr"), "--into", P("zly.plr")});
+  EXPECT_EQ(zly.kod, 1);
+  EXPECT_EQ(zly.bledy, QStringLiteral("Błąd podczas odczytu pliku!\n"));
+  EXPECT_FALSE(QFile::exists(P("out.plr")));
+
+  EXPECT_EQ(Uruchom({"load-object", kPrzyklad, P("out.plr"), "--into", P("brak.plr")}).kod, 1);
+  const TWynik zapis = Uruchom({"load-object", kPrzyklad, P("brak/out.plr")});
+  EXPECT_EQ(zapis.kod, 1);
+  EXPECT_EQ(zapis.bledy, QStringLiteral("Błąd zapisu do pliku!\n"));
+
+  EXPECT_EQ(Uruchom({"load-object", kPrzyklad}).kod, 2);
+  EXPECT_EQ(Uruchom({"load-object", kPrzyklad, P("out.plr"), "--into"}).kod, 2);
+  EXPECT_EQ(Uruchom({"load-object", kPrzyklad, P("out.plr"), "--fit"}).kod, 2);
+}
+
+}  // namespace
+}  // namespace planora
