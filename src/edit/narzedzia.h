@@ -36,6 +36,7 @@
 #include <QPen>
 #include <QString>
 
+#include "edit/obliczenia.h"  // TPunktXY
 #include "model/liczby.h"
 #include "view/widok.h"
 
@@ -97,17 +98,16 @@ struct TSloty {
   TSlotMyszy Down, Move, Up;
 };
 
-struct TPunktXY {
-  WorldCoord X = 0, Y = 0;
-};
 
 // What a tool plugs in when it starts.
 struct TOpisNarzedzia {
   int Id = nzBrak;
-  TSloty Sloty;                      // first step; Move usually previews and shows coordinates
+  TSloty Sloty;                      // first step; Move usually previews and shows coordinates;
+                                     // an empty Down or Move gets the default handler
   QString Podpowiedz;                // first prompt ("" = none)
   std::function<void()> Ukryj;       // hides graphics of the tool's own (beyond PokazPodglad)
-  std::function<void()> Sprzatnij;   // cleanup on cancel (removes unfinished elements ...)
+  std::function<void()> Sprzatnij;   // cleanup on cancel (removes unfinished elements ...);
+                                     // the right-button end runs Ukryj only
   bool WlasnyPrawy = false;          // the right button reaches Sloty.Down
 };
 
@@ -165,9 +165,11 @@ class TNarzedzia {
   // --- Tool protocol ---
   // Cancels the active tool, plugs the tool's slots, sets its id and prompt.
   void Rozpocznij(TOpisNarzedzia opis);
-  // Cleanup of the active tool, id 0, prompt cleared; leaves the slots. Idempotent.
+  // Cancel (another tool starts, the view is resized): the tool's cleanup
+  // (Sprzatnij, else Ukryj), id 0, prompt cleared; leaves the slots. Idempotent.
   void AnulujNarzedzie();
-  // The common end (right button): cancel plus the default slots.
+  // The common end (right button, locked layer, a one-shot tool done): the
+  // preview erased (Ukryj, not the cleanup), id 0, prompt cleared, default slots.
   void ZakonczNarzedzie();
   // A one-shot tool completed: defaults back, id 0.
   void NarzedzieWykonane() { ZakonczNarzedzie(); }
@@ -233,6 +235,7 @@ class TNarzedzia {
   static QString TekstPolozenia(WorldCoord x, WorldCoord y);
 
  private:
+  void Koniec(bool sprzatnij);
   void DomyslnyDown(const TMysz& m);
   void ZacznijPrzeciaganie(const TMysz& m);
   void ZakonczNawigacje();
