@@ -60,10 +60,10 @@ void ZapiszSekcje(TZapis& z, const TLista& l, const TKontekstZapisu& k) {
     if (e->Warstwa != 0) pliki::ZapiszRekord(z, e, k);
 }
 
-bool ZapiszPlik(const QString& sciezka, const QByteArray& dane) {
+bool ZapiszPlik(const QString& sciezka, const std::string& dane) {
   QSaveFile f(sciezka);
   if (!f.open(QIODevice::WriteOnly)) return false;
-  if (f.write(dane) != dane.size()) {
+  if (f.write(dane.data(), static_cast<qint64>(dane.size())) != static_cast<qint64>(dane.size())) {
     f.cancelWriting();
     return false;
   }
@@ -113,6 +113,12 @@ TWejWyj& WejWyj() {
 }
 
 QByteArray TWejWyj::DokumentDoBajtow(const TDokument& dok) {
+  std::string b;
+  ZapiszDoBufora(dok, b);
+  return QByteArray(b.data(), static_cast<qsizetype>(b.size()));
+}
+
+void TWejWyj::ZapiszDoBufora(const TDokument& dok, std::string& bufor) {
   TKontekstZapisu k;
   Czcionki.clear();
   auto dodaj = [&](const std::string& nazwa) {
@@ -129,7 +135,7 @@ QByteArray TWejWyj::DokumentDoBajtow(const TDokument& dok) {
   k.Luki = SaLukiDoZapisu(dok);
 
   TZapis z;
-  z.Dane.reserve(4096 + 64 * (dok.Punkty.Liczba + dok.Linie.Liczba + dok.Teksty.Liczba + dok.Okregi.Liczba));
+  z.Dane.resize(4096 + 64 * (dok.Punkty.Liczba + dok.Linie.Liczba + dok.Teksty.Liczba + dok.Okregi.Liczba));
   z.U32(SygnaturaDokumentu1);
   z.U32(SygnaturaDokumentu2);
   z.I32(k.Luki ? 2 : 1);
@@ -162,11 +168,13 @@ QByteArray TWejWyj::DokumentDoBajtow(const TDokument& dok) {
   z.Bajty(blok.data(), blok.size());
   z.U32(static_cast<std::uint32_t>(dok.PlikiOdniesienia.size()));
   for (const TPlikOdniesienia& p : dok.PlikiOdniesienia) z.Tekst(Do1250(p.Sciezka));
-  return QByteArray(z.Dane.data(), static_cast<qsizetype>(z.Dane.size()));
+  bufor = std::move(z.Gotowe());
 }
 
 bool TWejWyj::ZapiszDokument(TDokument& dok, const QString& sciezka) {
-  if (!ZapiszPlik(sciezka, DokumentDoBajtow(dok))) return false;
+  std::string b;
+  ZapiszDoBufora(dok, b);
+  if (!ZapiszPlik(sciezka, b)) return false;
   dok.Zmieniony = false;
   return true;
 }
@@ -305,18 +313,21 @@ QByteArray TWejWyj::BibliotekaDoBajtow(const std::vector<TSymbolWzorzec>& biblio
         wpis.U16(d->Typ);
         pliki::ZapiszRekord(wpis, d, k);
       }
-      z.Dane.append(wpis.Dane);
+      const std::string& w1 = wpis.Gotowe();
+      z.Bajty(w1.data(), w1.size());
       ++n;
     } catch (const std::exception&) {
       Komunikat(QStringLiteral("Błąd zapisu!"));
     }
   }
-  for (int i = 0; i < 4; ++i) z.Dane[static_cast<std::size_t>(i)] = static_cast<char>(n >> (8 * i));
-  return QByteArray(z.Dane.data(), static_cast<qsizetype>(z.Dane.size()));
+  std::string& b = z.Gotowe();
+  for (std::size_t i = 0; i < 4; ++i) b[i] = static_cast<char>(n >> (8 * i));
+  return QByteArray(b.data(), static_cast<qsizetype>(b.size()));
 }
 
 bool TWejWyj::ZapiszBiblioteke(const std::vector<TSymbolWzorzec>& biblioteka, const QString& sciezka) {
-  if (ZapiszPlik(sciezka, BibliotekaDoBajtow(biblioteka))) return true;
+  const QByteArray b = BibliotekaDoBajtow(biblioteka);
+  if (ZapiszPlik(sciezka, std::string(b.constData(), static_cast<std::size_t>(b.size())))) return true;
   Komunikat(QStringLiteral("Błąd zapisu!"));
   return false;
 }

@@ -67,6 +67,7 @@ class TWejWyj {
   bool CzytajBibliotekeZDanych(std::vector<TSymbolWzorzec>& biblioteka, std::span<const std::uint8_t> dane);
 
  private:
+  void ZapiszDoBufora(const TDokument& dok, std::string& bufor);
   TWynikOdczytu CzytajZawartosc(TDokument& dok, std::span<const std::uint8_t> dane, bool dolaczOdniesienia);
 };
 

@@ -2,6 +2,7 @@
 // and the library file. Used only by the reader/writer (wejwyj.cpp).
 #pragma once
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -18,17 +19,17 @@ struct TBladOdczytu {};
 
 class TZapis {
  public:
+  // Bytes written so far; call Gotowe() before reading them.
   std::string Dane;
 
   template <typename T>
   void Liczba(T v) {
     using U = std::make_unsigned_t<T>;
     const U u = static_cast<U>(v);
-    char b[sizeof(T)];
-    for (std::size_t i = 0; i < sizeof(T); ++i) b[i] = static_cast<char>(static_cast<std::uint8_t>(u >> (8 * i)));
-    Dane.append(b, sizeof(T));
+    char* p = Miejsce(sizeof(T));
+    for (std::size_t i = 0; i < sizeof(T); ++i) p[i] = static_cast<char>(static_cast<std::uint8_t>(u >> (8 * i)));
   }
-  void U8(std::uint8_t v) { Dane.push_back(static_cast<char>(v)); }
+  void U8(std::uint8_t v) { *Miejsce(1) = static_cast<char>(v); }
   void U16(std::uint16_t v) { Liczba(v); }
   void U32(std::uint32_t v) { Liczba(v); }
   void I32(std::int32_t v) { Liczba(v); }
@@ -40,9 +41,26 @@ class TZapis {
   }
   void Tekst(const std::string& s) {
     U32(static_cast<std::uint32_t>(s.size()));
-    Dane.append(s);
+    Bajty(s.data(), s.size());
   }
-  void Bajty(const void* p, std::size_t n) { Dane.append(static_cast<const char*>(p), n); }
+  void Bajty(const void* p, std::size_t n) {
+    if (n) std::memcpy(Miejsce(n), p, n);
+  }
+  std::size_t Rozmiar() const { return n_; }
+  // Trims the buffer to what was written.
+  std::string& Gotowe() {
+    Dane.resize(n_);
+    return Dane;
+  }
+
+ private:
+  char* Miejsce(std::size_t k) {
+    if (n_ + k > Dane.size()) Dane.resize(std::max<std::size_t>(2 * Dane.size(), n_ + k + 4096));
+    char* p = Dane.data() + n_;
+    n_ += k;
+    return p;
+  }
+  std::size_t n_ = 0;
 };
 
 class TCzytnik {

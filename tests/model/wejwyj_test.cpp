@@ -58,7 +58,8 @@ TEST(PlikDokumentu, PustyRysunekMaUkladZSekcjamiWKolejnosci) {
   const TOpcje::Blok blok = d.Opcje.DoBloku();
   z.Bajty(blok.data(), blok.size());
   z.U32(0);
-  EXPECT_EQ(b, QByteArray(z.Dane.data(), static_cast<qsizetype>(z.Dane.size())));
+  const std::string& oczekiwane = z.Gotowe();
+  EXPECT_EQ(b, QByteArray(oczekiwane.data(), static_cast<qsizetype>(oczekiwane.size())));
   EXPECT_EQ(QByteArray::fromHex("5BEE4487B6B92D02"), b.left(8));
 }
 

@@ -35,11 +35,12 @@ void RekordPunktu(TZapis& z, std::uint16_t warstwa = 1, std::uint16_t czcionka =
   for (int i = 0; i < 8; ++i) z.I64(100);
 }
 
-void RekordLinii(TZapis& z, std::uint32_t wierzcholki, std::int64_t x = 5) {
+// liczbaZapisana: the vertex count written, when not the real one.
+void RekordLinii(TZapis& z, std::uint32_t wierzcholki, std::int64_t x = 5, std::uint32_t liczbaZapisana = 0) {
   Prefiks(z, reLinia, 1);
   z.U16(0);
   z.I32(1);
-  z.U32(wierzcholki);
+  z.U32(liczbaZapisana ? liczbaZapisana : wierzcholki);
   for (std::uint32_t i = 0; i < wierzcholki; ++i) {
     z.I64(x);
     z.I64(i);
@@ -94,12 +95,14 @@ struct TPlik {
     for (std::int32_t k : Kolejnosc) z.I32(k);
     z.U32(1);
     z.Tekst("F");
-    for (const std::string* s : {&Punkty, &Linie, &Teksty, &Okregi, &Luki, &Symbole})
-      z.Dane += s->empty() ? std::string(4, '\0') : *s;
+    for (const std::string* s : {&Punkty, &Linie, &Teksty, &Okregi, &Luki, &Symbole}) {
+      if (s->empty()) z.U32(0); else z.Bajty(s->data(), s->size());
+    }
     z.U32(0);
-    z.Dane += std::string(TOpcje::RozmiarBloku, '\0');
+    const std::string opcje(TOpcje::RozmiarBloku, '\0');
+    z.Bajty(opcje.data(), opcje.size());
     z.U32(0);
-    return z.Dane;
+    return z.Gotowe();
   }
 };
 
@@ -107,7 +110,7 @@ std::string Sekcja(std::uint32_t n, const std::function<void(TZapis&)>& rekordy)
   TZapis z;
   z.U32(n);
   rekordy(z);
-  return z.Dane;
+  return z.Gotowe();
 }
 
 struct TPrzypadek {
@@ -132,7 +135,8 @@ TEST(UszkodzonyDokument, TablicaPrzypadkow) {
          p.Punkty = Sekcja(1, [](TZapis& z) {
            Prefiks(z, rePunkt, 1);
            z.U32(0xFFFFFFF0);
-           z.Dane += std::string(200, 'x');
+           const std::string x(200, 'x');
+           z.Bajty(x.data(), x.size());
          });
        },
        TWynikOdczytu::BladOdczytu},
@@ -140,11 +144,7 @@ TEST(UszkodzonyDokument, TablicaPrzypadkow) {
        TWynikOdczytu::BladOdczytu},
       {"ogromna liczba wierzcholkow",
        [](TPlik& p) {
-         p.Linie = Sekcja(1, [](TZapis& z) {
-           RekordLinii(z, 1);
-           z.Dane[z.Dane.size() - 20] = '\xFF';  // vertex count 0xFFFF, one vertex present
-           z.Dane[z.Dane.size() - 19] = '\xFF';
-         });
+         p.Linie = Sekcja(1, [](TZapis& z) { RekordLinii(z, 1, 5, 0xFFFF); });  // one vertex present
        },
        TWynikOdczytu::BladOdczytu},
       {"czcionka poza tablica", [](TPlik& p) { p.Punkty = Sekcja(1, [](TZapis& z) { RekordPunktu(z, 1, 1); }); },

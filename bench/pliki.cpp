@@ -1,0 +1,205 @@
+// Saving and opening a document of 1,000,000 mixed elements, and opening
+// against a plain sequential read of the same file plus the allocation of the
+// records it holds.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <chrono>
+#include <memory>
+
+#include "model/wejwyj.h"
+
+namespace planora {
+namespace {
+
+constexpr int kElementow = 1000000;
+
+struct TLosowe {
+  std::uint64_t s = 0x9E3779B97F4A7C15ULL;
+  std::int64_t Nast(std::int64_t zakres) {
+    s = s * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<std::int64_t>((s >> 33) % static_cast<std::uint64_t>(zakres));
+  }
+};
+
+TElement* Losowy(TLosowe& l, int rodzaj, int warstwa) {
+  const WorldCoord x = 55000000 + l.Nast(10000000), y = 74000000 + l.Nast(10000000);
+  switch (rodzaj) {
+    case 0: {
+      auto* p = new TPunkt;
+      p->Numer = std::to_string(l.Nast(100000));
+      p->Czcionka = l.Nast(2) ? "Arial" : "Courier New";
+      p->X = x; p->Y = y; p->Wielkosc = 1500;
+      p->OpisX = x + 2000; p->OpisY = y + 2000; p->OpisWysokosc = 2500; p->OpisSzerokosc = 6000;
+      p->Warstwa = static_cast<std::uint16_t>(warstwa);
+      UstalZakres(p);
+      return p;
+    }
+    case 1: {
+      auto* e = new TLinia(static_cast<std::uint16_t>(1 + l.Nast(4)));
+      e->Warstwa = static_cast<std::uint16_t>(warstwa);
+      const int n = 2 + static_cast<int>(l.Nast(4));
+      for (int i = 0; i < n; ++i) DodajWierzcholek(e, x + l.Nast(50000), y + l.Nast(50000));
+      UstalZakres(e);
+      return e;
+    }
+    case 2: {
+      auto* t = new TTekst;
+      t->Warstwa = static_cast<std::uint16_t>(warstwa);
+      t->UstawTekst("Dz. " + std::to_string(l.Nast(1000)) + "/" + std::to_string(l.Nast(100)));
+      t->Czcionka = "Times New Roman";
+      t->X = x; t->Y = y; t->Wysokosc = 3000; t->Szerokosc = 15000;
+      UstalZakres(t);
+      return t;
+    }
+    case 3: {
+      auto* o = new TOkrag(reOkrag);
+      o->Warstwa = static_cast<std::uint16_t>(warstwa);
+      o->X = x; o->Y = y; o->R = 100 + l.Nast(10000); o->R2 = o->R;
+      UstalZakres(o);
+      return o;
+    }
+    case 4: {
+      auto* a = new TLuk;
+      a->Warstwa = static_cast<std::uint16_t>(warstwa);
+      a->X = x; a->Y = y; a->R = 100 + l.Nast(10000);
+      a->KatPoczatkowy = 0.001L * static_cast<long double>(l.Nast(6283));
+      a->KatKoncowy = 0.001L * static_cast<long double>(l.Nast(6283));
+      UstalZakres(a);
+      return a;
+    }
+    default: {
+      auto* s = new TSymbol;
+      s->Warstwa = static_cast<std::uint16_t>(warstwa);
+      s->Nazwa = "Drzewo";
+      s->X = x; s->Y = y;
+      for (int k = 0; k < 3; ++k) DodajDoSymbolu(s, Losowy(l, k == 2 ? 2 : 3, warstwa));
+      UstalZakres(s);
+      return s;
+    }
+  }
+}
+
+// 40% points, 30% linear, 15% texts, 9% circles, 3% arcs, 3% symbols.
+int Rodzaj(int i) {
+  const int r = i % 100;
+  if (r < 40) return 0;
+  if (r < 70) return 1;
+  if (r < 85) return 2;
+  if (r < 94) return 3;
+  if (r < 97) return 4;
+  return 5;
+}
+
+struct TDane {
+  QTemporaryDir kat;
+  QString sciezka;
+  std::int64_t rozmiar = 0;
+  TDokument dok;
+  TDane() {
+    TLosowe l;
+    for (int i = 0; i < kElementow; ++i) dok.DodajElement(Losowy(l, Rodzaj(i), 1 + i % 16));
+    sciezka = kat.filePath("duzy.plr");
+    TWejWyj ww;
+    ww.ZapiszDokument(dok, sciezka);
+    rozmiar = QFileInfo(sciezka).size();
+  }
+};
+
+TDane& Dane() {
+  static TDane d;
+  return d;
+}
+
+void BM_ZapiszDokument(benchmark::State& st) {
+  TDane& d = Dane();
+  TWejWyj ww;
+  const QString cel = d.kat.filePath("zapis.plr");
+  for (auto _ : st) {
+    if (!ww.ZapiszDokument(d.dok, cel)) st.SkipWithError("zapis");
+  }
+  st.SetBytesProcessed(st.iterations() * d.rozmiar);
+  st.counters["MB"] = static_cast<double>(d.rozmiar) / 1e6;
+}
+BENCHMARK(BM_ZapiszDokument)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_OtworzDokument(benchmark::State& st) {
+  TDane& d = Dane();
+  TWejWyj ww;
+  TDokument dok;
+  for (auto _ : st) {
+    if (ww.CzytajDokument(dok, d.sciezka) != TWynikOdczytu::Ok) st.SkipWithError("odczyt");
+    st.PauseTiming();
+    dok.NowyRysunek();  // freeing the drawing is not part of opening
+    st.ResumeTiming();
+  }
+  st.SetBytesProcessed(st.iterations() * d.rozmiar);
+}
+BENCHMARK(BM_OtworzDokument)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The floor for opening: the file read into memory in one go, then one record
+// allocated per element, vertex and symbol child of the file.
+void OdczytIAlokacja(const QString& sciezka, const TDokument& wzor, std::vector<TElement*>& rekordy) {
+  QFile f(sciezka);
+  f.open(QIODevice::ReadOnly);
+  QByteArray b = f.readAll();
+  benchmark::DoNotOptimize(b.data());
+  for (const TElement* e = wzor.Punkty.Pierwszy; e; e = e->Nast) rekordy.push_back(new TPunkt);
+  for (const TElement* e = wzor.Linie.Pierwszy; e; e = e->Nast) {
+    auto* l = new TLinia;
+    for (const TWierzcholek* w = static_cast<const TLinia*>(e)->Wierzcholki; w; w = w->Nast) {
+      auto* v = new TWierzcholek;
+      v->Poprz = l->OstatniWierzcholek;
+      if (l->OstatniWierzcholek) l->OstatniWierzcholek->Nast = v; else l->Wierzcholki = v;
+      l->OstatniWierzcholek = v;
+    }
+    rekordy.push_back(l);
+  }
+  for (const TElement* e = wzor.Teksty.Pierwszy; e; e = e->Nast) rekordy.push_back(new TTekst);
+  for (const TElement* e = wzor.Okregi.Pierwszy; e; e = e->Nast) rekordy.push_back(new TOkrag);
+  for (const TElement* e = wzor.Luki.Pierwszy; e; e = e->Nast) rekordy.push_back(new TLuk);
+  for (const TElement* e = wzor.Symbole.Pierwszy; e; e = e->Nast) {
+    auto* s = new TSymbol;
+    for (const TElement* c = static_cast<const TSymbol*>(e)->Elementy; c; c = c->Nast)
+      DodajDoSymbolu(s, c->Typ == reTekst ? static_cast<TElement*>(new TTekst) : new TOkrag);
+    rekordy.push_back(s);
+  }
+}
+
+// Both measured in the same run, alternating; reports open / (read + allocation).
+void BM_StosunekOtwarciaDoOdczytu(benchmark::State& st) {
+  using Zegar = std::chrono::steady_clock;
+  TDane& d = Dane();
+  TWejWyj ww;
+  TDokument dok;
+  std::vector<TElement*> rekordy;
+  rekordy.reserve(kElementow);
+  double otwarcie = 0, podstawa = 0;
+  for (auto _ : st) {
+    auto t0 = Zegar::now();
+    OdczytIAlokacja(d.sciezka, d.dok, rekordy);
+    auto t1 = Zegar::now();
+    ww.CzytajDokument(dok, d.sciezka);
+    auto t2 = Zegar::now();
+    podstawa += std::chrono::duration<double>(t1 - t0).count();
+    otwarcie += std::chrono::duration<double>(t2 - t1).count();
+    st.PauseTiming();
+    for (TElement* e : rekordy) ZwolnijRekord(e);
+    rekordy.clear();
+    dok.NowyRysunek();
+    st.ResumeTiming();
+  }
+  const double n = static_cast<double>(st.iterations());
+  st.counters["otwarcie_ms"] = 1000 * otwarcie / n;
+  st.counters["odczyt_alokacja_ms"] = 1000 * podstawa / n;
+  st.counters["stosunek"] = otwarcie / podstawa;
+  st.counters["otwarcie_MBps"] = static_cast<double>(d.rozmiar) / 1e6 / (otwarcie / n);
+}
+BENCHMARK(BM_StosunekOtwarciaDoOdczytu)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+}  // namespace planora
+
+BENCHMARK_MAIN();
