@@ -17,9 +17,11 @@ b = {x["name"]: x for x in json.load(open(sys.argv[1]))["benchmarks"] if "error_
 def ms(x): return x["real_time"] if x["time_unit"] == "ms" else x["real_time"] / 1e6
 def mbs(x): return x.get("bytes_per_second", 0) / 1e6
 ours = next(v for k, v in b.items() if k.startswith("BM_EksportDxf"))
-print(f"planora export : {ms(ours):9.1f} ms  {ours['MB']:7.1f} MB  {mbs(ours):7.1f} MB/s")
+cpu_ours = ours["cpu_time"] / (1 if ours["time_unit"] == "ms" else 1e6) / 1000
+print(f"planora export : {ms(ours):9.1f} ms  {ours['MB']:7.1f} MB  {mbs(ours):7.1f} MB/s  cpu {cpu_ours:.2f} s")
 for k, v in b.items():
     if not k.startswith("BM_Ogr2ogr"): continue
     arc = "90-degree arc step" if k.endswith("/1/") or "/1/" in k else "default arc step"
-    print(f"ogr2ogr ({arc:18s}): {ms(v):9.1f} ms  {v['MB']:7.1f} MB  {mbs(v):7.1f} MB/s  ratio {ms(v)/ms(ours):.2f}x")
+    print(f"ogr2ogr ({arc:18s}): {ms(v):9.1f} ms  {v['MB']:7.1f} MB  {mbs(v):7.1f} MB/s  cpu {v['cpu_s']:.2f} s"
+          f"  ratio {ms(v)/ms(ours):.1f}x wall, {v['cpu_s']/cpu_ours:.1f}x cpu")
 PY
