@@ -220,3 +220,18 @@ TEST_F(Dxf, UncreatableFileFails) {
 
 }  // namespace
 }  // namespace planora
+
+namespace planora {
+namespace {
+
+TEST(PlikDanych, FindsTheShippedFilesAndNamesAMissingOne) {
+  EXPECT_TRUE(QFileInfo(PlikDanych(QStringLiteral("Naglowek"))).isFile());
+  EXPECT_TRUE(QFileInfo(PlikDanych(QStringLiteral("EWWarstwy/LINIOWA-.--l"))).isFile());
+  EXPECT_TRUE(QFileInfo(PlikDanych(QStringLiteral("EWWarstwy"))).isDir());
+  const QString brak = PlikDanych(QStringLiteral("nie-ma"));
+  EXPECT_TRUE(brak.endsWith(QStringLiteral("/nie-ma")));
+  EXPECT_FALSE(QFileInfo::exists(brak));
+}
+
+}  // namespace
+}  // namespace planora
