@@ -14,14 +14,14 @@ bool WarstwyIstnieja(const TDokument& d, int a, int b) {
   return a >= 0 && a < n && b >= 0 && b < n;
 }
 
-void DodajLinie(TDokument& d, int warstwa, const TAtrybutyLinii& a, const TPunkt* p, const TPunkt* q) {
+void DodajLinie(TDokument& d, int warstwa, const TAtrybutyLinii& a, const TPunktXY& p, const TPunktXY& q) {
   auto* l = new TLinia(reLinia);
   l->Warstwa = static_cast<std::uint16_t>(warstwa);
   l->Kolor = a.Kolor;
   l->TypLinii = a.TypLinii;
   l->Grubosc = a.Grubosc;
-  DodajWierzcholek(l, p->X, p->Y);
-  DodajWierzcholek(l, q->X, q->Y);
+  DodajWierzcholek(l, p.X, p.Y);
+  DodajWierzcholek(l, q.X, q.Y);
   UstalZakres(l);
   d.DodajElement(l, 0);
 }
@@ -55,7 +55,7 @@ bool CzytajPlanDlugosci(TDokument& d, const QString& plik, int warstwa, int wars
       drugi = p1 > p2 ? p1 : -1;
     }
     if (pierwszy < 0 || drugi < 0) continue;
-    DodajLinie(d, warstwa, a, indeks.Punkt(pierwszy), indeks.Punkt(drugi));
+    DodajLinie(d, warstwa, a, indeks.XY(pierwszy), indeks.XY(drugi));
   }
   return true;
 }
@@ -74,12 +74,12 @@ bool CzytajPlanKatow(TDokument& d, const QString& plik, int warstwa, int warstwa
       BladFormatu("Nieprawidłowy format pliku z planem kątów. Linia: ", wiersze.Numer());
       return false;
     }
-    const TPunkt* lewy = indeks.Znajdz(t[1]);
-    const TPunkt* wierzcholek = indeks.Znajdz(t[2]);
-    const TPunkt* prawy = indeks.Znajdz(t[3]);
-    if (!lewy || !wierzcholek || !prawy) continue;
-    DodajLinie(d, warstwa, a, lewy, wierzcholek);
-    DodajLinie(d, warstwa, a, wierzcholek, prawy);
+    const int lewy = indeks.Pierwszy(t[1]);
+    const int wierzcholek = indeks.Pierwszy(t[2]);
+    const int prawy = indeks.Pierwszy(t[3]);
+    if (lewy < 0 || wierzcholek < 0 || prawy < 0) continue;
+    DodajLinie(d, warstwa, a, indeks.XY(lewy), indeks.XY(wierzcholek));
+    DodajLinie(d, warstwa, a, indeks.XY(wierzcholek), indeks.XY(prawy));
   }
   return true;
 }
@@ -95,28 +95,28 @@ bool CzytajStanowiska(TDokument& d, const QString& plik, TRodzajStanowisk rodzaj
   const TAtrybutyLinii dlugosc = obsbieg ? TAtrybutyLinii{0, d.Opcje.GruboscDlugosci, d.Opcje.KolorObsbieg}
                                          : TAtrybutyLinii{0, 0, 0};
   const TIndeksPunktow indeks(d, warstwaPunktow);
-  const TPunkt* stanowisko = nullptr;
+  int stanowisko = -1;
   bool zDlugosciami = false;
   TWiersze wiersze(*dane);
   std::string_view w;
   while (wiersze.Nastepny(w)) {
     const TWyrazy t(w);
     if (JestZerem(t[1])) {
-      stanowisko = nullptr;
+      stanowisko = -1;
       continue;
     }
     if (t[1].empty() || t[1] == "%%%%%%") continue;
-    const TPunkt* p = indeks.Znajdz(t[1]);
-    if (!p) continue;
-    if (!stanowisko) {
+    const int p = indeks.Pierwszy(t[1]);
+    if (p < 0) continue;
+    if (stanowisko < 0) {
       stanowisko = p;
       zDlugosciami = obsbieg || t[2] == "2";
       continue;
     }
-    DodajLinie(d, warstwaKierunkow, kierunek, stanowisko, p);
+    DodajLinie(d, warstwaKierunkow, kierunek, indeks.XY(stanowisko), indeks.XY(p));
     if (zDlugosciami && !t[3].empty()) {
       const auto v = Liczba(t[3]);
-      if ((v ? *v : 0) != -1) DodajLinie(d, warstwaDlugosci, dlugosc, stanowisko, p);
+      if ((v ? *v : 0) != -1) DodajLinie(d, warstwaDlugosci, dlugosc, indeks.XY(stanowisko), indeks.XY(p));
     }
   }
   return true;

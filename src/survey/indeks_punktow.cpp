@@ -8,6 +8,8 @@ TIndeksPunktow::TIndeksPunktow(const TDokument& d, int warstwa) {
   for (const TElement* e = d.Punkty.Pierwszy; e; e = e->Nast)
     if (e->Warstwa == warstwa) punkty_.push_back(static_cast<const TPunkt*>(e));
   nastepny_.assign(punkty_.size(), -1);
+  xy_.reserve(punkty_.size());
+  for (const TPunkt* p : punkty_) xy_.push_back({p->X, p->Y});
   std::size_t rozmiar = 16;
   while (rozmiar < punkty_.size() * 2) rozmiar *= 2;
   tablica_.assign(rozmiar, TSzczelina{});
@@ -17,7 +19,10 @@ TIndeksPunktow::TIndeksPunktow(const TDokument& d, int warstwa) {
     const std::uint64_t skrot = std::hash<std::string_view>{}(numer);
     TSzczelina& s = tablica_[Szczelina(numer, skrot)];
     if (s.Pierwszy < 0) {
-      s = {skrot, i, i};
+      s.Skrot = skrot;
+      s.Pierwszy = s.Ostatni = i;
+      s.Dlugosc = static_cast<std::uint32_t>(numer.size());
+      if (numer.size() <= kKrotki) numer.copy(s.Numer, numer.size());
     } else {
       nastepny_[static_cast<std::size_t>(s.Ostatni)] = i;
       s.Ostatni = i;
@@ -30,7 +35,10 @@ std::size_t TIndeksPunktow::Szczelina(std::string_view numer, std::uint64_t skro
   for (std::size_t i = skrot & maska_;; i = (i + 1) & maska_) {
     const TSzczelina& s = tablica_[i];
     if (s.Pierwszy < 0) return i;
-    if (s.Skrot == skrot && punkty_[static_cast<std::size_t>(s.Pierwszy)]->Numer == numer) return i;
+    if (s.Skrot != skrot || s.Dlugosc != numer.size()) continue;
+    if (numer.size() <= kKrotki ? std::string_view(s.Numer, numer.size()) == numer
+                                : punkty_[static_cast<std::size_t>(s.Pierwszy)]->Numer == numer)
+      return i;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "edit/obliczenia.h"
 #include "model/dokument.h"
 
 namespace planora::kartum {
@@ -17,21 +18,23 @@ class TIndeksPunktow {
   int Pierwszy(std::string_view numer) const;
   // Position of the next point with the same number as the one at pozycja, or -1.
   int Nastepny(int pozycja) const { return nastepny_[static_cast<std::size_t>(pozycja)]; }
-  const TPunkt* Punkt(int pozycja) const { return punkty_[static_cast<std::size_t>(pozycja)]; }
-  const TPunkt* Znajdz(std::string_view numer) const {
-    const int p = Pierwszy(numer);
-    return p < 0 ? nullptr : Punkt(p);
-  }
+  // The position of the point at pozycja, kept beside the index (no visit to the record).
+  const TPunktXY& XY(int pozycja) const { return xy_[static_cast<std::size_t>(pozycja)]; }
 
  private:
-  // Open addressing with linear probing: one slot per distinct number.
+  // Open addressing with linear probing: one slot per distinct number; a
+  // short number is kept in the slot so that a lookup compares it there.
+  static constexpr std::size_t kKrotki = 16;
   struct TSzczelina {
     std::uint64_t Skrot = 0;
     int Pierwszy = -1, Ostatni = -1;
+    std::uint32_t Dlugosc = 0;
+    char Numer[kKrotki] = {};
   };
   std::size_t Szczelina(std::string_view numer, std::uint64_t skrot) const;
 
   std::vector<const TPunkt*> punkty_;  // the layer's points in list order
+  std::vector<TPunktXY> xy_;
   std::vector<int> nastepny_;
   std::vector<TSzczelina> tablica_;
   std::size_t maska_ = 0;
