@@ -31,7 +31,10 @@
 //   - across the datums (1965/1942/GUGIK80 <-> 2000/1992/UTM/GPS): the
 //     accuracy of EPSG:1644, about 1 m over Poland, whatever the software.
 //     Plane sources ignore terrain height, which moves results across the
-//     datums by about 2.4 mm per 100 m of height.
+//     datums by about 2.4 mm per 100 m of height;
+//   - ETRF2000-PL (2000, 1992) and ETRS89 (UTM, GPS) are one datum here (a
+//     null transformation in EPSG); GPS lists in WGS 84 are taken as ETRS89,
+//     which holds to about 1 m.
 //
 // The three 1965 correction models (0 "Bez korekt (matematyczna)",
 // 1 "Konforemna", 2 "Ogólna (wielomianowa)"): all three give the mathematical
@@ -39,8 +42,7 @@
 // the polynomial correction between the mathematical grid and the catalogue
 // realisation of the 1965 system, so models 1 and 2 are accepted and give
 // the same results as model 0. Catalogue 1965 coordinates therefore carry
-// their own deviation from the mathematical grid (up to decimetres) into the
-// results.
+// their own deviation from the mathematical grid into the results unchanged.
 //
 // Rotation: the target grid azimuth minus the source grid azimuth of the same
 // direction at the point, in radians; adding it to an azimuth measured in the
