@@ -165,6 +165,7 @@ void TNarzedzia::Rozpocznij(TOpisNarzedzia opis) {
   PrzesuwanieTrwale = false;
   ekran_.KursorReki(false);
   Sloty = std::move(opis.Sloty);
+  if (!Sloty.Down) Sloty.Down = Domyslne().Down;
   if (!Sloty.Move) Sloty.Move = Domyslne().Move;
   AktywneNarzedzie = opis.Id;
   ukryj_ = std::move(opis.Ukryj);
@@ -175,14 +176,16 @@ void TNarzedzia::Rozpocznij(TOpisNarzedzia opis) {
   UstawPodpowiedz(opis.Podpowiedz);
 }
 
-void TNarzedzia::AnulujNarzedzie() {
+void TNarzedzia::AnulujNarzedzie() { Koniec(true); }
+
+void TNarzedzia::Koniec(bool sprzatnij) {
   podglad_.Ukryj(bitmapa_);
-  auto sprzatnij = std::move(sprzatnij_);
+  auto porzadki = std::move(sprzatnij_);
   auto ukryj = std::move(ukryj_);
   sprzatnij_ = nullptr;
   ukryj_ = nullptr;
-  if (sprzatnij)
-    sprzatnij();
+  if (sprzatnij && porzadki)
+    porzadki();
   else if (ukryj)
     ukryj();
   wlasnyPrawy_ = false;
@@ -193,7 +196,7 @@ void TNarzedzia::AnulujNarzedzie() {
 }
 
 void TNarzedzia::ZakonczNarzedzie() {
-  AnulujNarzedzie();
+  Koniec(false);
   if (HandleryZawieszone) {
     HandleryZawieszone = false;
     zapisane_ = {};

@@ -168,9 +168,24 @@ TEST_F(NarzedziaTest, PrawyKlikKonczyNarzedzieBezSladuPodgladu) {
   EXPECT_EQ(h.AktywneNarzedzie, nzBrak);
   EXPECT_TRUE(h.Podpowiedz.isEmpty());
   EXPECT_EQ(rys->Bitmapa(), tlo);
+  EXPECT_EQ(s->Sprzatania, 0);  // the right-button end only erases
+  h.AnulujNarzedzie();          // nothing left to cancel
+  EXPECT_EQ(s->Sprzatania, 0);
+  EXPECT_EQ(rys->Bitmapa(), tlo);
+}
+
+TEST_F(NarzedziaTest, NowyStartAnulujePoprzednieRazDwaNieSzkodzi) {
+  const QImage tlo = rys->Bitmapa().copy();
+  auto s = StartTestowy(h);
+  test::Klik(rys.get(), Qt::LeftButton, 100, 100);
+  test::Przesun(rys.get(), 200, 150);
+  auto t = StartTestowy(h);  // another tool's start cancels the first
   EXPECT_EQ(s->Sprzatania, 1);
-  h.AnulujNarzedzie();  // idempotent
-  EXPECT_EQ(s->Sprzatania, 1);
+  EXPECT_EQ(rys->Bitmapa(), tlo);
+  h.AnulujNarzedzie();
+  h.AnulujNarzedzie();
+  EXPECT_EQ(t->Sprzatania, 1);
+  EXPECT_EQ(h.AktywneNarzedzie, nzBrak);
   EXPECT_EQ(rys->Bitmapa(), tlo);
 }
 
