@@ -189,6 +189,54 @@ TEST_F(Edycja, WarstwaZablokowanaITrybJednoznaczny) {
   EXPECT_EQ(N().PunktKotwicy.Y, 1000);
 }
 
+TEST_F(Edycja, PunktITekst) {
+  d.BiezacyNumer = "15";
+  d.OpisDY = 30000;
+  d.OpisDX = 10000;
+  Polecenie("RysujPunkt");
+  EXPECT_EQ(okno->OknoNarzedzi()->windowTitle(), QStringLiteral("Punkt"));
+  Ruch(10000, 10000);
+  auto* obraz = rys->findChild<QWidget*>(QStringLiteral("ObrazPlywajacy"));
+  ASSERT_NE(obraz, nullptr);
+  EXPECT_TRUE(obraz->isVisible());
+  Klik(10000, 20000);
+  ASSERT_NE(d.Punkty.Pierwszy, nullptr);
+  const auto* p = static_cast<TPunkt*>(d.Punkty.Pierwszy);
+  EXPECT_EQ(p->Numer, "15");
+  EXPECT_EQ(p->OpisX, 40000);  // OpisDY goes to X
+  EXPECT_EQ(p->OpisY, 30000);
+  EXPECT_EQ(p->Wielkosc, 20000);
+  Klik(0, 0, Qt::RightButton);
+  EXPECT_EQ(rys->findChild<QWidget*>(QStringLiteral("ObrazPlywajacy")), nullptr);
+
+  d.BiezacyTekst.clear();
+  Polecenie("RysujTekst");
+  Klik(0, 0, Qt::RightButton);  // no text yet: even the right button waits
+  EXPECT_EQ(N().AktywneNarzedzie, nzTekst);
+  Klik(0, 0);
+  EXPECT_EQ(d.Teksty.Pierwszy, nullptr);
+  d.BiezacyTekst = std::string(300, 'a');
+  Klik(0, 0);
+  ASSERT_NE(d.Teksty.Pierwszy, nullptr);
+  EXPECT_EQ(static_cast<TTekst*>(d.Teksty.Pierwszy)->Tekst.size(), 255u);
+  Klik(0, 0, Qt::RightButton);
+  EXPECT_EQ(N().AktywneNarzedzie, nzBrak);
+}
+
+TEST_F(Edycja, SrodkowyPrzyciskPrzesuwaWidokINarzedzieTrwa) {
+  Polecenie("RysujLinia");
+  Klik(0, 0);
+  const QPoint a = P(0, 0);
+  QTest::mousePress(rys, Qt::MiddleButton, {}, a);
+  test::Przesun(rys, a.x() + 50, a.y() + 20, Qt::MiddleButton);
+  QTest::mouseRelease(rys, Qt::MiddleButton, {}, QPoint(a.x() + 50, a.y() + 20));
+  EXPECT_EQ(N().AktywneNarzedzie, nzLinia);
+  EXPECT_EQ(P(0, 0), QPoint(a.x() + 50, a.y() + 20));  // the view moved with the drag
+  Klik(0, 100000);
+  ASSERT_EQ(Linie().size(), 1u);
+  EXPECT_EQ(Wierzcholki(Linie()[0]), (std::vector<std::pair<WorldCoord, WorldCoord>>{{0, 0}, {0, 100000}}));
+}
+
 TEST_F(Edycja, SymbolBezWzorca) {
   Polecenie("RysujSymbol");
   EXPECT_EQ(komunikaty.lista, QStringList{"Brak aktywnego symbolu!"});
