@@ -111,13 +111,14 @@ class TPamiecPotokow {
   TPamiecPotokow& operator=(const TPamiecPotokow&) = delete;
 
   PJ* Potok(const TParametryUkladu& z, const TParametryUkladu& na) {
-    const TKlucz k{Tablica(z), Tablica(na)};
+    const TKlucz k{Tablica(BezKorekty(z)), Tablica(BezKorekty(na))};
     auto it = potoki_.find(k);
     if (it != potoki_.end()) return it->second;
     PJ* pj = proj_create(ctx_, PotokProj(z, na).c_str());
     potoki_.emplace(k, pj);
     return pj;
   }
+  std::size_t Liczba() const { return potoki_.size(); }
 
  private:
   PJ_CONTEXT* ctx_;
@@ -137,6 +138,8 @@ const QString& BladZasiegu() {
 bool Skonczone(const PJ_COORD& c) { return std::isfinite(c.xyz.x) && std::isfinite(c.xyz.y) && std::isfinite(c.xyz.z); }
 
 }  // namespace
+
+std::size_t UtworzonePotoki() { return Pamiec().Liczba(); }
 
 std::optional<TParametryUkladu> ParametryUkladu(std::int32_t kod, std::int32_t korekta) {
   if (kod >= 1 && kod <= 5) return TParametryUkladu{1, kod, korekta, 0, 0};

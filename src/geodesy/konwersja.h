@@ -50,6 +50,7 @@
 // the point 0.5 m south and north along source X through the same pipeline.
 // It is 0 when the source or the target is geographic or geocentric.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <QString>
@@ -95,6 +96,10 @@ struct TWynikKonwersji {
 // target). nullopt with *blad set when the conversion is refused or fails.
 std::optional<TWynikKonwersji> KonwertujUklad(std::int32_t z, std::int32_t na, std::int32_t korekta, long double c1,
                                               long double c2, long double c3, QString* blad = nullptr);
+
+// How many pipelines this thread has created so far (one per pair of
+// systems, whatever the number of points); for tests.
+std::size_t UtworzonePotoki();
 
 // The "+proj=pipeline" string of a pair of systems (empty when either has no
 // definition or both are the same system); for diagnostics and tests.

@@ -180,6 +180,16 @@ TEST(Konwersja, PipelinesAreFixedStrings) {
   EXPECT_TRUE(PotokProj(*ParametryUkladu(22, 0), *ParametryUkladu(8, 0)).empty());
 }
 
+TEST(Konwersja, OnePipelinePerPairOfSystems) {
+  ASSERT_TRUE(KonwertujUklad(2, 9, 0, 5800000, 4600000, 0));
+  const std::size_t potoki = UtworzonePotoki();
+  for (int i = 0; i < 1000; ++i) {
+    for (int korekta : {0, 1, 2}) ASSERT_TRUE(KonwertujUklad(2, 9, korekta, 5800000 + i, 4600000, 0));
+    ASSERT_TRUE(KonwertujUklad(102, 9, 2, 5800000 + i, 4600000, 0));  // the same systems
+  }
+  EXPECT_EQ(UtworzonePotoki(), potoki);
+}
+
 constexpr double kStopien = std::numbers::pi / 180;
 
 // Rotation = convergence(source) - convergence(target), convergences from
