@@ -145,7 +145,8 @@ void OgrodzenieWielokatKlik(const TMysz& m) {
   TNarzedzia& h = H();
   TDokument& d = Dokument();
   const bool pierwszy = !d.Ogrodzenie->Wierzcholki || !OgrodzenieOtwarte(d);
-  if (pierwszy) UsunOgrodzenieZWidoku();
+  // The first click removes the old fence; a right click also drops an open ring.
+  if (pierwszy || m.Przycisk == TPrzycisk::Prawy) UsunOgrodzenieZWidoku();
   if (m.Przycisk == TPrzycisk::Prawy) {
     h.ZakonczNarzedzie();
     return;

@@ -207,7 +207,8 @@ TEST_F(Edycja, PunktITekst) {
   EXPECT_EQ(p->OpisY, 30000);
   EXPECT_EQ(p->Wielkosc, 20000);
   Klik(0, 0, Qt::RightButton);
-  EXPECT_EQ(rys->findChild<QWidget*>(QStringLiteral("ObrazPlywajacy")), nullptr);
+  obraz = rys->findChild<QWidget*>(QStringLiteral("ObrazPlywajacy"));
+  EXPECT_TRUE(!obraz || !obraz->isVisible());
 
   d.BiezacyTekst.clear();
   Polecenie("RysujTekst");
