@@ -49,9 +49,8 @@ TFormUstawienia::TFormUstawienia(QWidget* parent) : QDialog(parent) {
   CzytajAktywny = new QCheckBox(QStringLiteral("Wczytaj aktywny obiekt"));
   CzytajAktywny->setObjectName(QStringLiteral("CzytajAktywny"));
   fk->addRow(CzytajAktywny);
-  Obiekt = new QComboBox;
+  Obiekt = new TWybierzKartum;
   Obiekt->setObjectName(QStringLiteral("Obiekt"));
-  Obiekt->setEnabled(false);
   fk->addRow(QStringLiteral("Obiekt Kartum:"), Obiekt);
   Zakladki->addTab(kartum, QStringLiteral("Kartum"));
 
@@ -84,8 +83,7 @@ void TFormUstawienia::Wczytaj() {
   PokazKolor();
   Kwantowanie->setValue(u.Kwantowanie);
   CzytajAktywny->setChecked(u.CzytajAktywnyObiekt);
-  Obiekt->clear();
-  if (!u.NazwaObiektu.isEmpty()) Obiekt->addItem(u.NazwaObiektu);
+  Obiekt->Wypelnij(u.NazwaObiektu);
 }
 
 int TFormUstawienia::Pokaz(int strona) {
@@ -99,6 +97,7 @@ void TFormUstawienia::Zastosuj() {
   u.DomyslnyKolorRastrow = kolor_;
   u.Kwantowanie = static_cast<std::uint8_t>(Kwantowanie->value());
   u.CzytajAktywnyObiekt = CzytajAktywny->isChecked();
+  u.NazwaObiektu = Obiekt->Wybrana();
   u.Zapisz();
 }
 

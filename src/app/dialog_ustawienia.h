@@ -2,6 +2,8 @@
 #pragma once
 #include <QDialog>
 
+#include "app/wybierz_kartum.h"
+
 class QCheckBox;
 class QComboBox;
 class QPushButton;
@@ -25,7 +27,7 @@ class TFormUstawienia : public QDialog {
   QPushButton* KolorRastrow;
   QSlider* Kwantowanie;  // hidden
   QCheckBox* CzytajAktywny;
-  QComboBox* Obiekt;     // the Kartum object chooser (disabled for now)
+  TWybierzKartum* Obiekt;  // the Kartum object chooser
 
  private:
   void PokazKolor();

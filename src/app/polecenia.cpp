@@ -15,10 +15,13 @@
 #include "app/dialog_ustawienia.h"
 #include "app/narzedzia_wspolne.h"
 #include "app/ikony.h"
+#include "app/okno_transformacja.h"
 #include "app/planora.h"
 #include "app/rys.h"
 #include "app/warstwy_okna.h"
 #include "model/dokument.h"
+#include "model/ustawienia.h"
+#include "survey/obiekt_kartum.h"
 
 namespace planora {
 namespace {
@@ -90,11 +93,11 @@ const std::vector<TWpis>& Tabela() {
       {"NarzPobierzXY", "Pobierz współrzędne", 0},
       {"NarzTworzSymb", "Twórz symbole", 0},
       {"NarzPrzenum", "Przenumerowanie", 1},
-      {"NarzTransf", "Transformacja", 0},
+      {"NarzTransf", "Transformacja", 1},
       {"EksEwmapa", "Eksport do Ewmapy", 1},
       {"EksDxf", "Eksport do DXF", 1},
       {"ImpEwmapa", "Import z Ewmapy", 1},
-      {"KartLaduj", "Ładuj aktywny obiekt", 0},
+      {"KartLaduj", "Ładuj aktywny obiekt", 1},
       {"KartDanePkt", "Dane punktu", 0},
       {"PomocOProgramie", "O programie", 1},
       // Toolbar-only buttons.
@@ -304,6 +307,20 @@ void TFPlanora::PodlaczPolecenia() {
     OdswiezWarstwy();
     n.UkryjPodglad();
     n.Przerysuj();
+  });
+  na("NarzTransf", [this] { TFTransformacja::Pokaz(this, rys_); });
+  na("KartLaduj", [this, &n] {
+    // The load removes elements that a running tool may hold.
+    n.ZakonczNarzedzie();
+    const TWynikKartLaduj w = KartLaduj(Dokument(), Ustawienia());
+    OdswiezWarstwy();
+    n.UkryjPodglad();
+    if (w.Dopasuj) {
+      rys_->DopasujRozmiar();
+      n.Calosc();
+    } else {
+      n.Przerysuj();
+    }
   });
   na("NarzPrzenum", [this, &n] {
     TFormPrzenumerowanie::Pokaz(this, Dokument(), [&n] {

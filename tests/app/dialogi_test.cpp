@@ -342,7 +342,7 @@ TEST_F(UstawieniaDialogTest, ZastosujZapisujeCzteryWartosci) {
   d.CzytajAktywny->setChecked(false);
   d.Kwantowanie->setValue(2);
   d.Zastosuj();
-  EXPECT_FALSE(d.Obiekt->isEnabled());  // the object chooser waits for the Kartum dialogs
+  EXPECT_TRUE(d.Obiekt->isEnabled());
   QSettings s(QStringLiteral("Kartum"), QStringLiteral("Planora"));
   EXPECT_EQ(s.value(QStringLiteral("CzytajAktywnyObiektKartum")).toInt(), 0);
   EXPECT_EQ(s.value(QStringLiteral("Kwantowanie")).toInt(), 2);
