@@ -238,6 +238,33 @@ TEST_F(Edycja, SrodkowyPrzyciskPrzesuwaWidokINarzedzieTrwa) {
   EXPECT_EQ(Wierzcholki(Linie()[0]), (std::vector<std::pair<WorldCoord, WorldCoord>>{{0, 0}, {0, 100000}}));
 }
 
+// Right click after the first point of every tool: the tool ends (polygon and
+// arc restart) and the rubber band leaves the bitmap as it was.
+TEST_F(Edycja, PrawyKlikPoPierwszymPunkcieKazdegoNarzedzia) {
+  struct {
+    const char* polecenie;
+    int poPrawym;
+  } przypadki[] = {{"RysujLinia", nzBrak},          {"RysujPoliLinia", nzBrak},
+                   {"RysujProstokat", nzBrak},      {"RysujWielokat", nzWielokat},
+                   {"RysujOkrag", nzBrak},          {"RysujLuk", nzLuk},
+                   {"ModyfikujOgrodzenieProst", nzBrak}, {"ModyfikujOgrodzenieWielokat", nzBrak}};
+  for (const auto& p : przypadki) {
+    const QImage przed = rys->Bitmapa().copy();
+    Polecenie(p.polecenie);
+    Klik(0, 0);
+    if (std::string(p.polecenie) == "RysujLuk") Klik(0, 30000);  // the arc's rubber band starts at its second step
+    Ruch(40000, 50000);
+    Ruch(45000, 20000);
+    EXPECT_NE(rys->Bitmapa(), przed) << p.polecenie;
+    Klik(45000, 20000, Qt::RightButton);
+    EXPECT_EQ(N().AktywneNarzedzie, p.poPrawym) << p.polecenie;
+    EXPECT_EQ(rys->Bitmapa(), przed) << p.polecenie;
+    N().ZakonczNarzedzie();
+  }
+  EXPECT_TRUE(Linie().empty());
+  EXPECT_FALSE(d.OgrodzeniePokazane);
+}
+
 TEST_F(Edycja, SymbolBezWzorca) {
   Polecenie("RysujSymbol");
   EXPECT_EQ(komunikaty.lista, QStringList{"Brak aktywnego symbolu!"});
