@@ -63,11 +63,18 @@ TDokument& Rysunek() {
         }
       }
     }
-    WorldCoord x, y;
-    SzukajPunktuKluczowego(*r, 0, 0, 1, x, y);  // the first query builds the index
     return r;
   }();
   return *d;
+}
+
+// The first query of a large drawing builds the spatial index (once per document).
+void BM_BudowaIndeksu(benchmark::State& s) {
+  TDokument& d = Rysunek();
+  for (auto _ : s) {
+    WorldCoord x, y;
+    SzukajPunktuKluczowego(d, 0, 0, 1, x, y);
+  }
 }
 
 // Five pixels at 0.1 m per pixel.
@@ -123,6 +130,7 @@ void BM_ElementyOgrodzenia(benchmark::State& s) {
   s.counters["wziete"] = static_cast<double>(suma) / static_cast<double>(s.iterations());
 }
 
+BENCHMARK(BM_BudowaIndeksu)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZnajdzElement)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SzukajPunktuKluczowego)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ElementyOgrodzenia)

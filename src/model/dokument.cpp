@@ -136,6 +136,7 @@ bool TDokument::ZapytajIndeks(const TLista& lista, const std::vector<TProstokat>
     const std::size_t n = Linie.Liczba + Punkty.Liczba + Teksty.Liczba + Okregi.Liczba + Luki.Liczba + Symbole.Liczba;
     if (n < ProgIndeksu) return false;
     indeks_ = std::make_unique<TIndeksPrzestrzenny>();
+    indeks_->Rezerwuj(n);
     // Linking order within each list is the list order.
     for (const TLista* l : {&Linie, &Punkty, &Teksty, &Okregi, &Luki, &Symbole})
       for (TElement* e = l->Pierwszy; e; e = e->Nast) indeks_->Dodaj(e);

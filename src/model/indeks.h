@@ -25,6 +25,8 @@ class TIndeksPrzestrzenny {
   // The element's extent changed.
   void Zmien(TElement* e);
   void Wyczysc();
+  // Room for n elements (before a bulk build).
+  void Rezerwuj(std::size_t n) { wpisy_.reserve(n); }
 
   // Elements of list `lista` whose extent meets the closed box, in linking
   // order; elements that a box can never describe (linear with fewer than two

@@ -1,5 +1,6 @@
 #include "model/cp1250.h"
 #include "model/dokument.h"
+#include "model/indeks.h"
 
 namespace planora {
 namespace {
@@ -111,6 +112,8 @@ void TDokument::UsunWarstwe(int a) {
 }
 
 void TDokument::NowyRysunek() {
+  // Emptying is quicker without keeping the index; the next query rebuilds it.
+  indeks_.reset();
   for (int i = 1; i < static_cast<int>(TWar.size()); ++i) UsunElementyWarstwy(i, 0);
   while (!PlikiOdniesienia.empty()) OdlaczPlik(PlikiOdniesienia.size() - 1);
   // Layer chains are rebuilt empty: only layer 0 may still hold elements
