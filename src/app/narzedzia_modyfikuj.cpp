@@ -174,6 +174,7 @@ struct {
   TPunktXY B;
   TZbiorRoboczy Zbior;
   TDuch Duch;
+  std::uint64_t Licznik = 0;  // deletions counted when the working set was taken
 } przesuw;
 
 bool BezDucha() {
@@ -206,6 +207,12 @@ void CelPrzesuniecia(const TMysz& m) {
   Zapamietaj(x, y);
   TDokument& d = Dokument();
   const WorldCoord dx = x - przesuw.B.X, dy = y - przesuw.B.Y;
+  if (d.LicznikUsuniec != przesuw.Licznik) {
+    // Something deleted elements meanwhile: the working set may name freed
+    // (or reused) records, so the tool starts again from the base point.
+    StartPrzesunKopiuj(przesuw.Tryb);
+    return;
+  }
   if (przesuw.Tryb == 1) {
     for (TElement* k : KopiujZbior(d, przesuw.Zbior.Elementy, dx, dy)) Rysuj(k);
     RysujOgrodzenie();
@@ -225,6 +232,7 @@ void BazaPrzesuniecia(const TMysz& m) {
   TDokument& d = Dokument();
   if (!WybierzZbiorRoboczy(d, klik.X, klik.Y, TolerancjaWskazania(), przesuw.Zbior)) return;
   przesuw.B = {x, y};
+  przesuw.Licznik = d.LicznikUsuniec;
   Zapamietaj(x, y);
   przesuw.Duch.Ustaw(d, przesuw.Zbior);
   h.UstawSloty({CelPrzesuniecia, PokazDucha, {}});

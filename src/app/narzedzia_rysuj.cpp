@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "app/narzedzia_wspolne.h"
+#include "edit/modyfikacja.h"
 #include "edit/obliczenia.h"
 #include "model/cp1250.h"
 #include "model/komunikaty.h"
@@ -133,6 +134,22 @@ void KrokLinii1(const TMysz& m) {
 
 // ---------------------------------------------------------------- polyline and polygon
 
+// The element under construction, unless something deleted it meanwhile.
+std::uint64_t licznikBiezacego = 0;
+TLinia* Biezacy() {
+  TNarzedzia& h = H();
+  const TDokument& d = Dokument();
+  // A record at the same address is ours only if it still ends at the anchor.
+  if (h.BiezacyElement && d.LicznikUsuniec != licznikBiezacego) {
+    const auto* l = static_cast<const TLinia*>(h.BiezacyElement);
+    if (!Istnieje(d, l) || !JestLiniowy(l->Typ) || !l->OstatniWierzcholek ||
+        l->OstatniWierzcholek->X != h.PunktKotwicy.X || l->OstatniWierzcholek->Y != h.PunktKotwicy.Y)
+      h.BiezacyElement = nullptr;
+  }
+  licznikBiezacego = d.LicznikUsuniec;
+  return static_cast<TLinia*>(h.BiezacyElement);
+}
+
 bool Zamkniety(const TLinia* l) {
   return l->Wierzcholki && l->Wierzcholki != l->OstatniWierzcholek && l->Wierzcholki->X == l->OstatniWierzcholek->X &&
          l->Wierzcholki->Y == l->OstatniWierzcholek->Y;
@@ -143,7 +160,7 @@ void KolejnyWierzcholek(const TMysz& m, std::uint16_t typ) {
   WorldCoord x, y;
   if (!h.PobierzPunkt(true, m, x, y)) return;
   TDokument& d = Dokument();
-  auto* l = static_cast<TLinia*>(h.BiezacyElement);
+  TLinia* l = Biezacy();
   if (!l) {
     l = NowaLinia(typ);
     DodajWierzcholek(l, h.PunktKotwicy.X, h.PunktKotwicy.Y);
@@ -151,6 +168,7 @@ void KolejnyWierzcholek(const TMysz& m, std::uint16_t typ) {
     UstalZakresPoliLinii(l);
     d.DodajElement(l);
     h.BiezacyElement = l;
+    licznikBiezacego = d.LicznikUsuniec;
   } else {
     d.PrzedZmiana(l);
     DodajWierzcholek(l, x, y);
@@ -557,7 +575,7 @@ void StartWielokata() {
   o.WlasnyPrawy = true;
   // An open polygon goes when the tool is cancelled; a closed one stays.
   o.Sprzatnij = [] {
-    auto* l = static_cast<TLinia*>(H().BiezacyElement);
+    TLinia* l = Biezacy();
     H().BiezacyElement = nullptr;
     if (!l || Zamkniety(l)) return;
     Dokument().UsunElement(l);
@@ -569,7 +587,7 @@ void StartWielokata() {
 
 void ZamknijWielokat() {
   TNarzedzia& h = H();
-  if (h.AktywneNarzedzie != nzWielokat || !h.BiezacyElement) return;
+  if (h.AktywneNarzedzie != nzWielokat || !Biezacy()) return;
   auto* l = static_cast<TLinia*>(h.BiezacyElement);
   TDokument& d = Dokument();
   d.PrzedZmiana(l);

@@ -1,6 +1,7 @@
 #include "edit/modyfikacja.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "edit/ogrodzenie.h"
 #include "edit/trafienie.h"
@@ -207,6 +208,21 @@ void TDuch::Przesun(WorldCoord dx, WorldCoord dy) {
 void TDuch::Wyczysc() {
   for (TElement* e : el_) ZwolnijRekord(e);
   el_.clear();
+}
+
+void UsunNieistniejace(const TDokument& dok, TListaElementow& zbior) {
+  std::unordered_set<const TElement*> zywe;
+  std::unordered_set<const TElement*> szukane(zbior.begin(), zbior.end());
+  for (const TLista* l : {&dok.Linie, &dok.Punkty, &dok.Teksty, &dok.Okregi, &dok.Luki, &dok.Symbole})
+    for (const TElement* e = l->Pierwszy; e && zywe.size() < szukane.size(); e = e->Nast)
+      if (szukane.count(e)) zywe.insert(e);
+  std::erase_if(zbior, [&](const TElement* e) { return !zywe.count(e); });
+}
+
+bool Istnieje(const TDokument& dok, const TElement* e) {
+  TListaElementow z{const_cast<TElement*>(e)};
+  UsunNieistniejace(dok, z);
+  return !z.empty();
 }
 
 TListaElementow KopiujZbior(TDokument& dok, const TListaElementow& zbior, WorldCoord dx, WorldCoord dy) {

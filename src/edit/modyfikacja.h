@@ -81,6 +81,11 @@ class TDuch {
   std::vector<TElement*> el_;
 };
 
+// Drops the pointers that are no longer elements of the drawing (something
+// deleted them while a tool held them).
+void UsunNieistniejace(const TDokument& dok, TListaElementow& zbior);
+bool Istnieje(const TDokument& dok, const TElement* e);
+
 // Copies every element translated by (dx, dy) into the drawing; returns the copies.
 TListaElementow KopiujZbior(TDokument& dok, const TListaElementow& zbior, WorldCoord dx, WorldCoord dy);
 // Moves the working set (only the labels of survey points with tylkoOpisy);

@@ -96,6 +96,7 @@ bool TDokument::DodajElement(TElement* e, std::uint32_t zrodlo) {
 }
 
 bool TDokument::UsunElement(TElement* e) {
+  ++LicznikUsuniec;
   if (indeks_) indeks_->Usun(e);
   if (e->Zaznaczony) {
     auto it = std::find(Zaznaczenie.rbegin(), Zaznaczenie.rend(), e);

@@ -112,6 +112,10 @@ class TDokument {
   // Element count from which the index is built (tests change it).
   static inline std::size_t ProgIndeksu = 20000;
 
+  // Counts unlinked elements: a tool holding element pointers across clicks
+  // checks them again only when it changed.
+  std::uint64_t LicznikUsuniec = 0;
+
   // Set by every change that "Zapisz" would write; cleared by save and open.
   bool Zmieniony = false;
 

@@ -265,6 +265,28 @@ TEST_F(Edycja, PrawyKlikPoPierwszymPunkcieKazdegoNarzedzia) {
   EXPECT_FALSE(d.OgrodzeniePokazane);
 }
 
+// Elements deleted elsewhere while a tool holds them (a layer emptied in the
+// layer window) are let go instead of being touched.
+TEST_F(Edycja, UsunieteWTrakcieNarzedziaNieSaDotykane) {
+  TLinia* l = test::Polilinia(d, 1, {{0, -50000}, {0, 50000}});
+  Polecenie("ModyfikacjaPrzesun");
+  Klik(0, 0);
+  d.UsunElementyWarstwy(1, 0);
+  test::Polilinia(d, 2, {{90000, 90000}, {95000, 95000}});
+  Klik(0, 70000);  // nothing moves; the tool waits for a new base point
+  EXPECT_EQ(static_cast<TLinia*>(d.Linie.Pierwszy)->Wierzcholki->Y, 90000);
+  EXPECT_EQ(N().AktywneNarzedzie, nzPrzesunKopiuj);
+  (void)l;
+
+  Polecenie("RysujPoliLinia");
+  Klik(0, 0);
+  Klik(0, 10000);
+  d.UsunElement(d.Linie.Ostatni);
+  Klik(10000, 10000);  // a new polyline from the last point
+  ASSERT_EQ(Linie().size(), 2u);
+  EXPECT_EQ(Wierzcholki(Linie()[1]), (std::vector<std::pair<WorldCoord, WorldCoord>>{{0, 10000}, {10000, 10000}}));
+}
+
 TEST_F(Edycja, SymbolBezWzorca) {
   Polecenie("RysujSymbol");
   EXPECT_EQ(komunikaty.lista, QStringList{"Brak aktywnego symbolu!"});
