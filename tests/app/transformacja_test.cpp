@@ -233,27 +233,56 @@ TEST_F(TransformacjaOkno, SelectionOfEveryKindIsConverted) {
   EXPECT_TRUE(d.Zmieniony);
 }
 
-TEST_F(TransformacjaOkno, FenceContentInsteadOfTheSelection) {
-  TLinia* wewnatrz = test::Polilinia(d, 1, {{kX0 + 10000, kY0 + 10000}, {kX0 + 20000, kY0 + 20000}});
-  TPunkt* punkt = test::Punkt(d, 1, kX0 + 50000, kY0 + 50000, "7");
-  TLinia* zewnatrz = test::Polilinia(d, 1, {{kX0 + 500000, kY0}, {kX0 + 600000, kY0}});
+// The position that stands for an element: first vertex, point, anchor, centre, insertion point.
+TXY Polozenie(const TElement* e) {
+  switch (e->Typ) {
+    case rePunkt: return {static_cast<const TPunkt*>(e)->X, static_cast<const TPunkt*>(e)->Y};
+    case reTekst: return {static_cast<const TTekst*>(e)->X, static_cast<const TTekst*>(e)->Y};
+    case reOkrag: return {static_cast<const TOkrag*>(e)->X, static_cast<const TOkrag*>(e)->Y};
+    case reLuk: return {static_cast<const TLuk*>(e)->X, static_cast<const TLuk*>(e)->Y};
+    case reSymbol: return {static_cast<const TSymbol*>(e)->X, static_cast<const TSymbol*>(e)->Y};
+    default: return Wierzcholki(static_cast<const TLinia*>(e)).front();
+  }
+}
+
+TEST_F(TransformacjaOkno, FenceContentOfEveryKindInsteadOfTheSelection) {
+  // A 100 m fence; one element of each kind well inside it.
+  const WorldCoord x = kX0 + 100000, y = kY0 + 100000;
+  TSymbol* s = test::Symbol(d, 1, {test::LiniaLuzem({{x + 1000, y + 1000}, {x + 2000, y + 3000}})});
+  s->X = x + 1500;
+  s->Y = y + 2000;
+  const std::vector<TElement*> wewnatrz = {
+      test::Polilinia(d, 1, {{x, y}, {x + 20000, y + 20000}}, reLinia),
+      test::Polilinia(d, 1, {{x + 1000, y}, {x + 20000, y + 5000}, {x + 30000, y + 9000}}),
+      test::Polilinia(d, 1, {{x + 2000, y}, {x + 9000, y}, {x + 2000, y + 9000}, {x + 2000, y}}, reWielokat),
+      test::Polilinia(d, 1, {{x + 3000, y}, {x + 9000, y}, {x + 9000, y + 9000}, {x + 3000, y + 9000}, {x + 3000, y}},
+                      reProstokat),
+      test::Punkt(d, 1, x + 50000, y + 50000, "7"),
+      test::Tekst(d, 1, x + 60000, y + 10000, 10000, 30000),
+      test::Okrag(d, 1, x + 40000, y + 60000, 5000),
+      test::Luk(d, 1, x + 20000, y + 70000, 5000, 1.0L, 2.0L),
+      s,
+  };
+  TLinia* zewnatrz = test::Polilinia(d, 1, {{kX0 + 5000000, kY0}, {kX0 + 6000000, kY0}});
   DodajDoZaznaczenia(d, zewnatrz);  // selected, but the fence content is taken
-  UstawOgrodzenieProst(d, kX0, kY0, kX0 + 100000, kY0 + 100000);
+  UstawOgrodzenieProst(d, kX0, kY0, kX0 + 1000000, kY0 + 1000000);
   const std::vector<TXY> ogrodzenie = Wierzcholki(d.Ogrodzenie);
-  const TXY a = Po(kX0 + 10000, kY0 + 10000), pPo = Po(punkt->X, punkt->Y);
+  std::vector<TXY> oczekiwane;
+  for (const TElement* e : wewnatrz) oczekiwane.push_back(Po(Polozenie(e).X, Polozenie(e).Y));
+  const TXY dziecko = Po(x + 1000, y + 1000);
 
   okno->ZawartoscOgrodzenia->setChecked(true);
   Wybierz(kZ - 1, kNa - 1);
   Kliknij("Transformuj");
-  EXPECT_EQ(Wierzcholki(wewnatrz).front(), a);
-  EXPECT_EQ((TXY{punkt->X, punkt->Y}), pPo);
-  EXPECT_EQ(Wierzcholki(zewnatrz).front(), (TXY{kX0 + 500000, kY0}));
+  for (std::size_t i = 0; i < wewnatrz.size(); ++i) EXPECT_EQ(Polozenie(wewnatrz[i]), oczekiwane[i]) << wewnatrz[i]->Typ;
+  EXPECT_EQ(Polozenie(s->Elementy), dziecko);
+  EXPECT_EQ(Wierzcholki(zewnatrz).front(), (TXY{kX0 + 5000000, kY0}));
   EXPECT_EQ(Wierzcholki(d.Ogrodzenie), ogrodzenie);  // the fence itself stays
 
   // Without a fence the box takes nothing (the selection is not used either).
   UsunOgrodzenie(d);
   Kliknij("Transformuj");
-  EXPECT_EQ(Wierzcholki(zewnatrz).front(), (TXY{kX0 + 500000, kY0}));
+  EXPECT_EQ(Wierzcholki(zewnatrz).front(), (TXY{kX0 + 5000000, kY0}));
   EXPECT_TRUE(komunikaty.lista.isEmpty());
 }
 
