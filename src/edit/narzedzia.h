@@ -240,6 +240,8 @@ class TNarzedzia {
   void ZacznijPrzeciaganie(const TMysz& m);
   void ZakonczNawigacje();
   void StartNawigacji(int id, TSloty s, const QString& podpowiedz = {});
+  void NawigacjaDwochPunktow(int id, std::function<void(int, int, int, int)> wykonaj,
+                             std::function<void(QPainter&, QPoint, QPoint)> figura, QPen pioro);
 
   TWidok& widok_;
   QImage& bitmapa_;

@@ -91,9 +91,12 @@ void TNarzedzia::Pomniejsz() {
   StartNawigacji(nzPomniejsz, std::move(s));
 }
 
-void TNarzedzia::PowiekszOkno() {
+// Two-click navigation: the first left click stores a corner, moves preview
+// the figure from it to the cursor, the second click applies the operation.
+void TNarzedzia::NawigacjaDwochPunktow(int id, std::function<void(int, int, int, int)> wykonaj,
+                                       std::function<void(QPainter&, QPoint, QPoint)> figura, QPen pioro) {
   TSloty s;
-  s.Down = [this](const TMysz& m) {
+  s.Down = [this, wykonaj](const TMysz& m) {
     if (m.Przycisk == TPrzycisk::Prawy) return ZakonczNawigacje();
     if (m.Przycisk != TPrzycisk::Lewy) return;
     if (!pierwszyRog_) {
@@ -104,18 +107,25 @@ void TNarzedzia::PowiekszOkno() {
     }
     podglad_.Ukryj(bitmapa_);
     pierwszyRog_ = false;
-    widok_.PowiekszOkno(rogK_, rogW_, m.Kolumna, m.Wiersz);
+    wykonaj(rogK_, rogW_, m.Kolumna, m.Wiersz);
     Przerysuj();
   };
-  s.Move = [this](const TMysz& m) {
+  s.Move = [this, figura, pioro](const TMysz& m) {
     PokazWspolrzedne(m.Kolumna, m.Wiersz);
     if (!pierwszyRog_) return;
-    const QRect r = QRect(QPoint(rogK_, rogW_), QPoint(m.Kolumna, m.Wiersz)).normalized();
-    QPen p(Qt::black, 1, Qt::SolidLine);
-    p.setCosmetic(true);
-    PokazPodglad([r](QPainter& pt) { pt.drawRect(r.adjusted(0, 0, -1, -1).normalized()); }, p);
+    const QPoint a(rogK_, rogW_), b(m.Kolumna, m.Wiersz);
+    PokazPodglad([figura, a, b](QPainter& pt) { figura(pt, a, b); }, pioro);
   };
-  StartNawigacji(nzPowiekszOkno, std::move(s));
+  StartNawigacji(id, std::move(s));
+}
+
+void TNarzedzia::PowiekszOkno() {
+  QPen p(Qt::black, 1, Qt::SolidLine);
+  p.setCosmetic(true);
+  NawigacjaDwochPunktow(
+      nzPowiekszOkno, [this](int k1, int w1, int k2, int w2) { widok_.PowiekszOkno(k1, w1, k2, w2); },
+      [](QPainter& pt, QPoint a, QPoint b) { pt.drawRect(QRect(a, b).normalized().adjusted(0, 0, -1, -1).normalized()); },
+      p);
 }
 
 void TNarzedzia::Przesun() {
@@ -129,30 +139,11 @@ void TNarzedzia::Przesun() {
 }
 
 void TNarzedzia::PrzesunOWektor() {
-  TSloty s;
-  s.Down = [this](const TMysz& m) {
-    if (m.Przycisk == TPrzycisk::Prawy) return ZakonczNawigacje();
-    if (m.Przycisk != TPrzycisk::Lewy) return;
-    if (!pierwszyRog_) {
-      pierwszyRog_ = true;
-      rogK_ = m.Kolumna;
-      rogW_ = m.Wiersz;
-      return;
-    }
-    podglad_.Ukryj(bitmapa_);
-    pierwszyRog_ = false;
-    widok_.PrzesunOWektor(rogK_, rogW_, m.Kolumna, m.Wiersz);
-    Przerysuj();
-  };
-  s.Move = [this](const TMysz& m) {
-    PokazWspolrzedne(m.Kolumna, m.Wiersz);
-    if (!pierwszyRog_) return;
-    const QPoint a(rogK_, rogW_), b(m.Kolumna, m.Wiersz);
-    QPen p(Qt::black, std::max(1, Dokument().BiezacaGrubosc), Qt::SolidLine, Qt::FlatCap);
-    p.setCosmetic(true);
-    PokazPodglad([a, b](QPainter& pt) { pt.drawLine(a, b); }, p);
-  };
-  StartNawigacji(nzPrzesunWektor, std::move(s));
+  QPen p(Qt::black, std::max(1, Dokument().BiezacaGrubosc), Qt::SolidLine, Qt::FlatCap);
+  p.setCosmetic(true);
+  NawigacjaDwochPunktow(
+      nzPrzesunWektor, [this](int k1, int w1, int k2, int w2) { widok_.PrzesunOWektor(k1, w1, k2, w2); },
+      [](QPainter& pt, QPoint a, QPoint b) { pt.drawLine(a, b); }, p);
 }
 
 void TNarzedzia::Calosc() {
