@@ -97,7 +97,9 @@ void TFormUstawienia::Zastosuj() {
   u.DomyslnyKolorRastrow = kolor_;
   u.Kwantowanie = static_cast<std::uint8_t>(Kwantowanie->value());
   u.CzytajAktywnyObiekt = CzytajAktywny->isChecked();
-  u.NazwaObiektu = Obiekt->Wybrana();
+  // With nothing chosen (the object folder unreachable, or the saved object
+  // not listed) the saved name stays: the list offers no "none" to choose.
+  if (Obiekt->currentIndex() >= 0) u.NazwaObiektu = Obiekt->Wybrana();
   u.Zapisz();
 }
 

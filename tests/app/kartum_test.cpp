@@ -133,6 +133,17 @@ TEST_F(WybierzKartumTest, SettingsDialogShowsAndStoresTheChosenObject) {
   EXPECT_EQ(TUstawienia::Wczytaj().NazwaObiektu, QStringLiteral("Bochnia"));
 }
 
+TEST_F(WybierzKartumTest, UnreachableObjectFolderKeepsTheSavedName) {
+  ZapiszIni(windir.path(), "[General]\r\nObiekty=" + QDir(windir.path()).filePath(QStringLiteral("brak")).toLocal8Bit() + "\r\n");
+  Ustawienia().NazwaObiektu = QStringLiteral("Tarnow");
+  TFormUstawienia d;
+  d.Wczytaj();
+  EXPECT_EQ(d.Obiekt->count(), 0);
+  d.Zastosuj();
+  EXPECT_EQ(Ustawienia().NazwaObiektu, QStringLiteral("Tarnow"));
+  EXPECT_EQ(TUstawienia::Wczytaj().NazwaObiektu, QStringLiteral("Tarnow"));
+}
+
 // ---------------------------------------------------------------- "Ładuj aktywny obiekt"
 
 class KartLadujTest : public ::testing::Test {
