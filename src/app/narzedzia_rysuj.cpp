@@ -237,7 +237,6 @@ void KrokProstokata3(const TMysz& m) {
   if (!h.PobierzPunkt(true, m, x, y)) return;
   TPunktXY q2, p4;
   if (!RogiProstokata({x, y}, q2, p4)) return;
-  Zapamietaj(x, y);
   TLinia* l = NowaLinia(reProstokat);
   for (TPunktXY p : {prostokat.P1, prostokat.P2, q2, p4, prostokat.P1}) DodajWierzcholek(l, p.X, p.Y);
   UstalZakresPoliLinii(l);
