@@ -5,8 +5,8 @@ PKGS=(build-essential cmake pkg-config ccache
       qt6-base-dev qt6-base-dev-tools libgl-dev
       libproj-dev proj-data proj-bin libtiff-dev
       libgtest-dev libgmock-dev libbenchmark-dev
-      fonts-liberation xvfb xauth x11-apps imagemagick
-      gdal-bin python3-ezdxf qt6-translations-l10n)
+      fonts-liberation xvfb xauth
+      gdal-bin qt6-translations-l10n)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
