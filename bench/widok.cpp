@@ -114,6 +114,7 @@ BENCHMARK(TylkoSekcje)->Name("RysujSekcje")->Arg(500)->Arg(5000)->Unit(benchmark
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -1,24 +1,16 @@
 // planora-cli convert, run as the user runs it.
 #include <gtest/gtest.h>
 
+#include "support/wsparcie.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 
 namespace planora {
 namespace {
 
-struct TWynik {
-  int kod;
-  QString wyjscie, bledy;
-};
-
-TWynik Uruchom(const QStringList& argumenty) {
-  QProcess p;
-  p.start(QStringLiteral(PLANORA_BIN_DIR "/planora-cli"), argumenty);
-  p.waitForFinished(60000);
-  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-          QString::fromUtf8(p.readAllStandardError())};
-}
+using TWynik = test::TWynikCli;
+TWynik Uruchom(const QStringList& argumenty) { return test::UruchomCli(argumenty); }
 
 // "r1 r2 r3 rotation" on one line, single spaces, plain decimals with at least 9 places.
 std::vector<double> Wartosci(const QString& wyjscie) {
@@ -46,9 +38,9 @@ TEST(CliConvert, PrintsOneLineOfResults) {
   };
   for (const auto& t : tabela) {
     const TWynik w = Uruchom(QStringList{QStringLiteral("convert")} + t.Argumenty);
-    EXPECT_EQ(w.kod, 0) << w.bledy.toStdString();
-    const auto v = Wartosci(w.wyjscie);
-    ASSERT_EQ(v.size(), 4u) << w.wyjscie.toStdString();
+    EXPECT_EQ(w.Kod, 0) << w.Bledy.toStdString();
+    const auto v = Wartosci(w.Wyjscie);
+    ASSERT_EQ(v.size(), 4u) << w.Wyjscie.toStdString();
     EXPECT_NEAR(v[0], t.R1, t.Tol);
     EXPECT_NEAR(v[1], t.R2, t.Tol);
     EXPECT_NEAR(v[2], t.R3, t.Tol);
@@ -58,21 +50,21 @@ TEST(CliConvert, PrintsOneLineOfResults) {
 TEST(CliConvert, RotationInRadians) {
   // lon 16.5, lat 52: convergences +1.18211928 and -1.18211928 degrees (proj -V).
   const TWynik w = Uruchom({"convert", "6", "7", "5763962.39", "5603006.26"});
-  const auto v = Wartosci(w.wyjscie);
+  const auto v = Wartosci(w.Wyjscie);
   ASSERT_EQ(v.size(), 4u);
   EXPECT_NEAR(v[3], 2 * 1.18211928 * 3.14159265358979 / 180, 1e-8);
   const TWynik g = Uruchom({"convert", "25", "7", "188640", "65880"});
-  EXPECT_EQ(g.wyjscie.section(QLatin1Char(' '), 2), QStringLiteral("0.000000000 0.000000000\n"));
+  EXPECT_EQ(g.Wyjscie.section(QLatin1Char(' '), 2), QStringLiteral("0.000000000 0.000000000\n"));
 }
 
 TEST(CliConvert, CodeWithoutDefinitionFails) {
   for (const QStringList& a : {QStringList{"convert", "22", "7", "1", "2"}, QStringList{"convert", "1", "22", "1", "2"}}) {
     const TWynik w = Uruchom(a);
-    EXPECT_EQ(w.kod, 1);
-    EXPECT_EQ(w.bledy, QStringLiteral("Układ 42_83 nie jest obsługiwany.\n"));
-    EXPECT_TRUE(w.wyjscie.isEmpty());
+    EXPECT_EQ(w.Kod, 1);
+    EXPECT_EQ(w.Bledy, QStringLiteral("Układ 42_83 nie jest obsługiwany.\n"));
+    EXPECT_TRUE(w.Wyjscie.isEmpty());
   }
-  EXPECT_EQ(Uruchom({"convert", "23", "7", "1", "2"}).kod, 1);
+  EXPECT_EQ(Uruchom({"convert", "23", "7", "1", "2"}).Kod, 1);
 }
 
 TEST(CliConvert, UsageErrors) {
@@ -81,7 +73,7 @@ TEST(CliConvert, UsageErrors) {
                                QStringList{"convert", "1", "7", "1", "2", "--correction", "3"},
                                QStringList{"convert", "1", "7", "1", "2", "--correction"},
                                QStringList{"convert", "1", "7", "1", "2", "--fast"}}) {
-    EXPECT_EQ(Uruchom(a).kod, 2) << a.join(' ').toStdString();
+    EXPECT_EQ(Uruchom(a).Kod, 2) << a.join(' ').toStdString();
   }
 }
 

@@ -1,6 +1,8 @@
 // planora-cli load-object, run as the user runs it.
 #include <gtest/gtest.h>
 
+#include "support/wsparcie.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -14,18 +16,8 @@ namespace {
 
 const QString kPrzyklad = QStringLiteral(PLANORA_TEST_DIR "/../examples/Obiekty/Tarnow");
 
-struct TWynik {
-  int kod;
-  QString wyjscie, bledy;
-};
-
-TWynik Uruchom(const QStringList& argumenty) {
-  QProcess p;
-  p.start(QStringLiteral(PLANORA_BIN_DIR "/planora-cli"), argumenty);
-  p.waitForFinished(60000);
-  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-          QString::fromUtf8(p.readAllStandardError())};
-}
+using TWynik = test::TWynikCli;
+TWynik Uruchom(const QStringList& argumenty) { return test::UruchomCli(argumenty); }
 
 std::size_t NaWarstwie(const TDokument& d, int w) {
   std::size_t n = 0;
@@ -47,8 +39,8 @@ class CliLoadObject : public ::testing::Test {
 
 TEST_F(CliLoadObject, LoadsTheExampleIntoAnEmptyDrawing) {
   const TWynik w = Uruchom({"load-object", kPrzyklad, P("out.plr")});
-  EXPECT_EQ(w.kod, 0) << w.bledy.toStdString();
-  EXPECT_TRUE(w.bledy.isEmpty()) << w.bledy.toStdString();
+  EXPECT_EQ(w.Kod, 0) << w.Bledy.toStdString();
+  EXPECT_TRUE(w.Bledy.isEmpty()) << w.Bledy.toStdString();
   TDokument d;
   ASSERT_TRUE(OtworzDokument(d, P("out.plr")));
   EXPECT_EQ(NaWarstwie(d, 3), 22u);
@@ -66,7 +58,7 @@ TEST_F(CliLoadObject, IntoADocumentWithItsOptions) {
   doc.NowyOkrag(3, 10, 20, 30);  // on a Kartum layer: the load removes it
   ASSERT_TRUE(WejWyj().ZapiszDokument(doc, P("doc.plr")));
   const TWynik w = Uruchom({"load-object", kPrzyklad, P("out.plr"), "--into", P("doc.plr")});
-  ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+  ASSERT_EQ(w.Kod, 0) << w.Bledy.toStdString();
   TDokument d;
   ASSERT_TRUE(OtworzDokument(d, P("out.plr")));
   EXPECT_EQ(NaWarstwie(d, 1), 1u);
@@ -86,8 +78,8 @@ TEST_F(CliLoadObject, MessagesGoToStderrAndDoNotFail) {
   ZapiszWiersze(P("obj/xy.osn"), "1 100 100\r\n2 200\r\n");
   ZapiszWiersze(P("obj/dlugosci"), "1\r\n");
   const TWynik w = Uruchom({"load-object", P("obj"), P("out.plr")});
-  EXPECT_EQ(w.kod, 0);
-  EXPECT_EQ(w.bledy, QStringLiteral("Nieprawidłowy format pliku. Linia: 2\n"
+  EXPECT_EQ(w.Kod, 0);
+  EXPECT_EQ(w.Bledy, QStringLiteral("Nieprawidłowy format pliku. Linia: 2\n"
                                     "Nieprawidłowy format pliku z planem długości. Linia: 1\n"));
   EXPECT_TRUE(QFile::exists(P("out.plr")));
 }
@@ -95,18 +87,18 @@ TEST_F(CliLoadObject, MessagesGoToStderrAndDoNotFail) {
 TEST_F(CliLoadObject, Failures) {
   ZapiszWiersze(P("zly.plr"), "not a document");
   const TWynik zly = Uruchom({"load-object", kPrzyklad, P("out.plr"), "--into", P("zly.plr")});
-  EXPECT_EQ(zly.kod, 1);
-  EXPECT_EQ(zly.bledy, QStringLiteral("Błąd podczas odczytu pliku!\n"));
+  EXPECT_EQ(zly.Kod, 1);
+  EXPECT_EQ(zly.Bledy, QStringLiteral("Błąd podczas odczytu pliku!\n"));
   EXPECT_FALSE(QFile::exists(P("out.plr")));
 
-  EXPECT_EQ(Uruchom({"load-object", kPrzyklad, P("out.plr"), "--into", P("brak.plr")}).kod, 1);
+  EXPECT_EQ(Uruchom({"load-object", kPrzyklad, P("out.plr"), "--into", P("brak.plr")}).Kod, 1);
   const TWynik zapis = Uruchom({"load-object", kPrzyklad, P("brak/out.plr")});
-  EXPECT_EQ(zapis.kod, 1);
-  EXPECT_EQ(zapis.bledy, QStringLiteral("Błąd zapisu do pliku!\n"));
+  EXPECT_EQ(zapis.Kod, 1);
+  EXPECT_EQ(zapis.Bledy, QStringLiteral("Błąd zapisu do pliku!\n"));
 
-  EXPECT_EQ(Uruchom({"load-object", kPrzyklad}).kod, 2);
-  EXPECT_EQ(Uruchom({"load-object", kPrzyklad, P("out.plr"), "--into"}).kod, 2);
-  EXPECT_EQ(Uruchom({"load-object", kPrzyklad, P("out.plr"), "--fit"}).kod, 2);
+  EXPECT_EQ(Uruchom({"load-object", kPrzyklad}).Kod, 2);
+  EXPECT_EQ(Uruchom({"load-object", kPrzyklad, P("out.plr"), "--into"}).Kod, 2);
+  EXPECT_EQ(Uruchom({"load-object", kPrzyklad, P("out.plr"), "--fit"}).Kod, 2);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // planora-cli render and emblem, run as the user runs them.
 #include <gtest/gtest.h>
 
+#include "support/wsparcie.h"
+
 #include <numbers>
 
 #include <QImage>
@@ -16,18 +18,8 @@ namespace {
 constexpr WorldCoord M = 10000;
 constexpr WorldCoord X0 = 5500000 * M, Y0 = 6500000 * M;  // 2000 zone 6
 
-struct TWynik {
-  int kod;
-  QString wyjscie, bledy;
-};
-
-TWynik Uruchom(const QStringList& argumenty) {
-  QProcess p;
-  p.start(QStringLiteral(PLANORA_BIN_DIR "/planora-cli"), argumenty);
-  p.waitForFinished(60000);
-  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-          QString::fromUtf8(p.readAllStandardError())};
-}
+using TWynik = test::TWynikCli;
+TWynik Uruchom(const QStringList& argumenty) { return test::UruchomCli(argumenty); }
 
 // A small town block: building outlines, a road, survey points, texts, a
 // circle, an arc and a symbol, with the sheet grid and emblems of 1:500 on.
@@ -101,7 +93,7 @@ TEST(CliRender, FitsTheDrawingAndWritesThePicture) {
   }
   const QString png = kat.filePath(QStringLiteral("przyklad.png"));
   const TWynik w = Uruchom({QStringLiteral("render"), plr, png});
-  ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+  ASSERT_EQ(w.Kod, 0) << w.Bledy.toStdString();
   QImage obraz(png);
   ASSERT_EQ(obraz.size(), QSize(800, 600));
   // Fitted: drawing reaches two opposite edges; the background is white elsewhere.
@@ -114,7 +106,7 @@ TEST(CliRender, FitsTheDrawingAndWritesThePicture) {
   const TWynik z = Uruchom({QStringLiteral("render"), plr, png, QStringLiteral("--size"), QStringLiteral("300x200"),
                             QStringLiteral("--view"), QStringLiteral("5500000"), QStringLiteral("6500000"),
                             QStringLiteral("5000")});
-  ASSERT_EQ(z.kod, 0) << z.bledy.toStdString();
+  ASSERT_EQ(z.Kod, 0) << z.Bledy.toStdString();
   EXPECT_EQ(QImage(png).size(), QSize(300, 200));
 }
 
@@ -122,8 +114,8 @@ TEST(CliRender, ErrorsAndUsage) {
   QTemporaryDir kat;
   const QString png = kat.filePath(QStringLiteral("x.png"));
   const TWynik brak = Uruchom({QStringLiteral("render"), kat.filePath(QStringLiteral("brak.plr")), png});
-  EXPECT_EQ(brak.kod, 1);
-  EXPECT_FALSE(brak.bledy.isEmpty());
+  EXPECT_EQ(brak.Kod, 1);
+  EXPECT_FALSE(brak.Bledy.isEmpty());
   EXPECT_FALSE(QFile::exists(png));
   const QString plr = kat.filePath(QStringLiteral("pusty.plr"));
   {
@@ -131,13 +123,13 @@ TEST(CliRender, ErrorsAndUsage) {
     ASSERT_TRUE(TWejWyj().ZapiszDokument(d, plr));
   }
   const TWynik zapis = Uruchom({QStringLiteral("render"), plr, kat.filePath(QStringLiteral("brak/x.png"))});
-  EXPECT_EQ(zapis.kod, 1);
-  EXPECT_TRUE(zapis.bledy.contains(QStringLiteral("Błąd zapisu do pliku!")));
-  EXPECT_EQ(Uruchom({QStringLiteral("render"), QStringLiteral("a.plr")}).kod, 2);
+  EXPECT_EQ(zapis.Kod, 1);
+  EXPECT_TRUE(zapis.Bledy.contains(QStringLiteral("Błąd zapisu do pliku!")));
+  EXPECT_EQ(Uruchom({QStringLiteral("render"), QStringLiteral("a.plr")}).Kod, 2);
   EXPECT_EQ(Uruchom({QStringLiteral("render"), QStringLiteral("a.plr"), png, QStringLiteral("--size"),
-                     QStringLiteral("0x5")}).kod, 2);
+                     QStringLiteral("0x5")}).Kod, 2);
   EXPECT_EQ(Uruchom({QStringLiteral("render"), QStringLiteral("a.plr"), png, QStringLiteral("--view"),
-                     QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")}).kod, 2);
+                     QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")}).Kod, 2);
 }
 
 TEST(CliEmblem, PrintsTheEmblem) {
@@ -155,8 +147,8 @@ TEST(CliEmblem, PrintsTheEmblem) {
   };
   for (const auto& t : tab) {
     const TWynik w = Uruchom(QStringList{QStringLiteral("emblem")} + t.a);
-    EXPECT_EQ(w.kod, t.kod) << t.a.join(' ').toStdString();
-    EXPECT_EQ(w.wyjscie.toStdString(), t.wyjscie);
+    EXPECT_EQ(w.Kod, t.kod) << t.a.join(' ').toStdString();
+    EXPECT_EQ(w.Wyjscie.toStdString(), t.wyjscie);
   }
 }
 

@@ -2,6 +2,8 @@
 // messages and exit codes.
 #include <gtest/gtest.h>
 
+#include "support/wsparcie.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -14,20 +16,12 @@
 namespace planora {
 namespace {
 
-struct TWynik {
-  int Kod = -1;
-  QString Wyjscie, Bledy;
-};
+using TWynik = test::TWynikCli;
 
 TWynik Uruchom(const QStringList& argumenty) {
-  QProcess p;
-  p.start(QStringLiteral(PLANORA_BIN_DIR "/planora-cli"), argumenty);
-  TWynik w;
-  if (!p.waitForFinished(120000)) return w;
-  w.Kod = p.exitCode();
-  w.Wyjscie = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-  // The last line: Qt may print its own notes before it.
-  w.Bledy = QString::fromUtf8(p.readAllStandardError()).trimmed().split(QLatin1Char('\n')).last();
+  TWynik w = test::UruchomCli(argumenty);
+  w.Wyjscie = w.Wyjscie.trimmed();
+  w.Bledy = w.Bledy.trimmed();
   return w;
 }
 

@@ -20,4 +20,12 @@ class Komunikaty : public KanalKomunikatow {
 // Path of a test data file under tests/.
 QString Dane(const QString& wzgledna);
 
+// What a run of build/bin/planora-cli gave: exit code (-1 when it did not
+// end normally), stdout and stderr as they came.
+struct TWynikCli {
+  int Kod = -1;
+  QString Wyjscie, Bledy;
+};
+TWynikCli UruchomCli(const QStringList& argumenty, int limitMs = 120000);
+
 }  // namespace planora::test
