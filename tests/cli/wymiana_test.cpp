@@ -12,6 +12,7 @@
 #include "model/cp1250.h"
 #include "model/dokument.h"
 #include "model/wejwyj.h"
+#include "exchange/pomoc.h"
 
 namespace planora {
 namespace {
@@ -25,15 +26,8 @@ TWynik Uruchom(const QStringList& argumenty) {
   return w;
 }
 
-QByteArray Czytaj(const QString& plik) {
-  QFile f(plik);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool Zapisz(const QString& plik, const QByteArray& b) {
-  QFile f(plik);
-  return f.open(QIODevice::WriteOnly) && f.write(b) == b.size();
-}
+using test::Czytaj;
+using test::Zapisz;
 
 TPunkt* Punkt(TDokument& d, const char* numer, int warstwa, WorldCoord x, WorldCoord y) {
   auto* p = new TPunkt;
