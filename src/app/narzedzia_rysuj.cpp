@@ -8,7 +8,7 @@
 
 #include "app/narzedzia_wspolne.h"
 #include "edit/modyfikacja.h"
-#include "edit/obliczenia.h"
+#include "model/obliczenia.h"
 #include "model/cp1250.h"
 #include "model/komunikaty.h"
 

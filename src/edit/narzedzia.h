@@ -36,7 +36,7 @@
 #include <QPen>
 #include <QString>
 
-#include "edit/obliczenia.h"  // TPunktXY
+#include "model/obliczenia.h"  // TPunktXY
 #include "model/liczby.h"
 #include "view/widok.h"
 

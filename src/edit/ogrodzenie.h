@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "edit/obliczenia.h"
+#include "model/obliczenia.h"
 #include "model/dokument.h"
 
 namespace planora {

@@ -4,7 +4,7 @@
 
 #include "edit/dzwiek.h"
 #include "edit/kandydaci.h"
-#include "edit/obliczenia.h"
+#include "model/obliczenia.h"
 
 namespace planora {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "edit/obliczenia.h"
+#include "model/obliczenia.h"
 #include "model/komunikaty.h"
 
 namespace planora {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "edit/obliczenia.h"
+#include "model/obliczenia.h"
 #include "model/dokument.h"
 
 namespace planora::kartum {

@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "edit/obliczenia.h"
+#include "model/obliczenia.h"
 #include "support/wsparcie.h"
 
 namespace planora {

@@ -1,4 +1,4 @@
-#include "edit/obliczenia.h"
+#include "model/obliczenia.h"
 
 #include <cmath>
 #include <numbers>
