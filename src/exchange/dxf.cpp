@@ -262,6 +262,20 @@ void TDxf::PiszPolilinie(const TLinia* l) {
   }
 }
 
+// Groups 10/20 (first alignment point) and 11/21 (the anchor). Written for
+// every justification: readers place a text whose group 72 or 73 is not zero
+// at its second alignment point, so left-justified texts need it too.
+void TDxf::PunktyTekstu(WorldCoord x10, WorldCoord y10, WorldCoord x, WorldCoord y) {
+  Kod(10);
+  Metry(y10);
+  Kod(20);
+  Metry(x10);
+  Kod(11);
+  Metry(y);
+  Kod(21);
+  Metry(x);
+}
+
 void TDxf::PiszTekst(const TTekst* t) {
   Kod(0);
   Wartosc("TEXT");
@@ -270,21 +284,8 @@ void TDxf::PiszTekst(const TTekst* t) {
   Liczba(Poziomo(t->Justowanie));
   Kod(73);
   Liczba(Pionowo(t->Justowanie));
-  if (JustowanieZKotwica(t->Justowanie)) {
-    Kod(10);
-    Metry(t->Y);
-    Kod(20);
-    Metry(t->X);
-  } else {
-    Kod(10);
-    Metry(t->YMin);
-    Kod(20);
-    Metry(t->XMin);
-    Kod(11);
-    Metry(t->Y);
-    Kod(21);
-    Metry(t->X);
-  }
+  PunktyTekstu(JustowanieZKotwica(t->Justowanie) ? t->X : t->XMin,
+               JustowanieZKotwica(t->Justowanie) ? t->Y : t->YMin, t->X, t->Y);
   Kod(40);
   Metry(t->Wysokosc);
   KolorElementu(t);
@@ -300,21 +301,8 @@ void TDxf::PiszPunkt(const TPunkt* p) {
   Liczba(Poziomo(p->Justowanie));
   Kod(73);
   Liczba(Pionowo(p->Justowanie));
-  if (JustowanieZKotwica(p->Justowanie)) {
-    Kod(10);
-    Metry(p->OpisY);
-    Kod(20);
-    Metry(p->OpisX);
-  } else {
-    Kod(10);
-    Metry(p->OpisYMin);
-    Kod(20);
-    Metry(p->OpisXMin);
-    Kod(11);
-    Metry(p->OpisY);
-    Kod(21);
-    Metry(p->OpisX);
-  }
+  PunktyTekstu(JustowanieZKotwica(p->Justowanie) ? p->OpisX : p->OpisXMin,
+               JustowanieZKotwica(p->Justowanie) ? p->OpisY : p->OpisYMin, p->OpisX, p->OpisY);
   Kod(40);
   Metry(p->OpisWysokosc);
   KolorElementu(p);

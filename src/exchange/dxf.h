@@ -47,6 +47,7 @@ class TDxf {
   void PiszTekst(const TTekst* t);
   void PiszPunkt(const TPunkt* p);
   void PiszSymbol(const TSymbol* s);
+  void PunktyTekstu(WorldCoord x10, WorldCoord y10, WorldCoord x, WorldCoord y);
 
   void Kod(int kod);
   void Wartosc(std::string_view s);

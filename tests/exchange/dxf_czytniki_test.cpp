@@ -80,7 +80,10 @@ TEST(DxfGdal, ReadsEveryEntityOnItsLayerAtItsCoordinates) {
   test::Linia(dok, reWielokat, b, {{0, 0}, {10000, 0}, {10000, 10000}, {0, 0}});
   test::Tekst(dok, Do1250(QStringLiteral("Łąka 1")), dz, 30000, 40000, 1);
   TTekst* t9 = test::Tekst(dok, "Z9", b, 30000, 40000, 9);
+  test::Tekst(dok, "S4", dz, 50000, 60000, 4);
+  test::Tekst(dok, "G7", b, 70000, 80000, 7);
   test::Punkt(dok, "12", 1, 56001234500, 7500001000);
+  test::Punkt(dok, "13", 1, 56001334500, 7500101000)->Justowanie = 7;
   auto* s = new TSymbol;
   s->Warstwa = static_cast<std::uint16_t>(dz);
   DodajDoSymbolu(s, test::Linia(dok, reLinia, dz, {{0, 0}, {-10000, 10000}}, false));
@@ -90,7 +93,7 @@ TEST(DxfGdal, ReadsEveryEntityOnItsLayerAtItsCoordinates) {
   TDxf dxf(dok);
   ASSERT_TRUE(dxf.Eksportuj(plik));
   const auto w = Czytaj(ogrinfo, plik);
-  ASSERT_EQ(w.size(), 9u);
+  ASSERT_EQ(w.size(), 13u);
   const QString dzialki = QStringLiteral("Działki ewid");
 
   EXPECT_EQ(w[0].Warstwa, QStringLiteral("B"));
@@ -101,19 +104,27 @@ TEST(DxfGdal, ReadsEveryEntityOnItsLayerAtItsCoordinates) {
   Punkty(w[2], {{0, 0}, {2, 1}, {0.0005, -3}});
   EXPECT_EQ(w[3].Warstwa, QStringLiteral("B"));
   Punkty(w[3], {{0, 0}, {0, 1}, {1, 1}, {0, 0}});  // closed: GDAL repeats the first vertex
+  // Texts and point numbers: left-justified ones at their anchor, whatever the row.
   EXPECT_EQ(w[4].Warstwa, dzialki);
   EXPECT_EQ(w[4].Tekst, QStringLiteral("Łąka 1"));
   Punkty(w[4], {{4, 3}});
   EXPECT_EQ(w[5].Warstwa, QStringLiteral("B"));
   EXPECT_EQ(w[5].Tekst, QStringLiteral("Z9"));
   Punkty(w[5], {{t9->YMin / 10000.0, t9->XMin / 10000.0}});
-  EXPECT_EQ(w[6].Warstwa, QStringLiteral("Domyślna"));
-  EXPECT_EQ(w[6].Tekst, QStringLiteral("12"));
-  Punkty(w[6], {{750002.1, 5600125.45}});
-  EXPECT_EQ(w[7].Warstwa, QStringLiteral("Domyślna"));
-  Okrag(w[7], 750000.1, 5600123.45, 2.0);
-  EXPECT_EQ(w[8].Warstwa, dzialki);
-  Punkty(w[8], {{0, 0}, {1, -1}});
+  EXPECT_EQ(w[6].Tekst, QStringLiteral("S4"));
+  Punkty(w[6], {{6, 5}});
+  EXPECT_EQ(w[7].Tekst, QStringLiteral("G7"));
+  Punkty(w[7], {{8, 7}});
+  EXPECT_EQ(w[8].Warstwa, QStringLiteral("Domyślna"));
+  EXPECT_EQ(w[8].Tekst, QStringLiteral("12"));
+  Punkty(w[8], {{750002.1, 5600125.45}});
+  EXPECT_EQ(w[9].Warstwa, QStringLiteral("Domyślna"));
+  Okrag(w[9], 750000.1, 5600123.45, 2.0);
+  EXPECT_EQ(w[10].Tekst, QStringLiteral("13"));
+  Punkty(w[10], {{750012.1, 5600135.45}});
+  Okrag(w[11], 750010.1, 5600133.45, 2.0);
+  EXPECT_EQ(w[12].Warstwa, dzialki);
+  Punkty(w[12], {{0, 0}, {1, -1}});
 }
 
 }  // namespace

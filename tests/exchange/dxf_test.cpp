@@ -163,18 +163,41 @@ TEST_F(Dxf, ListsInOrderCirclesLinesTextsPointsSymbols) {
       Crlf({"0", "CIRCLE", "8", "A", "6", "4", "62", "8", "10", "    6.0000", "20", "    5.0000", "40", "    2.5000",
             "0", "LINE", "8", "A", "6", "0", "10", "    0.0000", "20", "    0.0000", "11", "    0.0001", "21",
             "    0.0001",
-            "0", "TEXT", "8", "A", "72", "0", "73", "1", "10", "    4.0000", "20", "    3.0000", "40", "    1.2500",
-            "1", "ABC",
+            "0", "TEXT", "8", "A", "72", "0", "73", "1", "10", "    4.0000", "20", "    3.0000", "11", "    4.0000",
+            "21", "    3.0000", "40", "    1.2500", "1", "ABC",
             "0", "TEXT", "8", "A", "72", "1", "73", "2", "10", yMin.c_str(), "20", xMin.c_str(), "11", "    4.0000",
             "21", "    3.0000", "40", "    1.2500", "1", "Z",
-            "0", "TEXT", "8", "B", "72", "0", "73", "1", "10", "    4.0000", "20", "    3.0000", "40", "    1.2500",
-            "62", "0", "1", "12",
+            "0", "TEXT", "8", "B", "72", "0", "73", "1", "10", "    4.0000", "20", "    3.0000", "11", "    4.0000",
+            "21", "    3.0000", "40", "    1.2500", "62", "0", "1", "12",
             "0", "CIRCLE", "8", "B", "6", "0", "10", "    2.0000", "20", "    1.0000", "40", "    2.0000", "62", "0",
             // The symbol: its arc and circle variant are skipped, its nested symbol flattened.
             "0", "CIRCLE", "8", "A", "6", "0", "10", "    2.0000", "20", "    1.0000", "40", "    0.5000",
             "0", "LINE", "8", "B", "6", "0", "10", "    0.0000", "20", "    0.0000", "11", "    1.0000", "21",
             "    1.0000"});
   EXPECT_EQ(Eksport(), Naglowek() + kTabele + Encje(encje));
+}
+
+// Left-justified texts (1, 4, 7) carry their anchor as the alignment point
+// too, right after the insertion point: readers place a text with a non-zero
+// group 73 there.
+TEST_F(Dxf, LeftJustifiedTextsCarryTheirAnchorAsAlignmentPoint) {
+  for (int j : {1, 4, 7}) {
+    SCOPED_TRACE(j);
+    TDokument d;
+    DwieWarstwy(d);
+    test::Tekst(d, "T", 1, 30000, 40000, j);
+    test::Punkt(d, "P", 1, 10000, 20000)->Justowanie = static_cast<std::uint8_t>(j);
+    const std::string v = std::to_string((j - 1) / 3 + 1);
+    const QByteArray encje = Crlf(
+        {"0", "TEXT", "8", "A", "72", "0", "73", v.c_str(), "10", "    4.0000", "20", "    3.0000", "11", "    4.0000",
+         "21", "    3.0000", "40", "    1.2500", "1", "T",
+         "0", "TEXT", "8", "A", "72", "0", "73", v.c_str(), "10", "    4.0000", "20", "    3.0000", "11", "    4.0000",
+         "21", "    3.0000", "40", "    1.2500", "1", "P",
+         "0", "CIRCLE", "8", "A", "6", "0", "10", "    2.0000", "20", "    1.0000", "40", "    2.0000"});
+    TDxf dxf(d);
+    ASSERT_TRUE(dxf.Eksportuj(Plik()));
+    EXPECT_EQ(Czytaj(Plik()), Naglowek() + kTabele + Encje(encje));
+  }
 }
 
 TEST_F(Dxf, EveryElementIsWrittenWhateverItsLayerStateOrSource) {
