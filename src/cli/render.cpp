@@ -13,6 +13,9 @@ namespace {
 
 constexpr const char* kNazwa = "render";
 constexpr int kMaksBok = 20000;
+// The fastest compressing zlib level (Qt maps PNG quality q to level (100 - q) * 9 / 91):
+// the same picture at a fraction of the default level's time, a larger file.
+constexpr int kJakoscPng = 80;
 
 int Wykonaj(const QStringList& a) {
   QStringList poz;
@@ -65,7 +68,7 @@ int Wykonaj(const QStringList& a) {
   QImage obraz(w, h, QImage::Format_RGB32);
   TMalarz(dok, v, obraz).Przerysuj();
   QSaveFile plik(poz[1]);
-  if (!plik.open(QIODevice::WriteOnly) || !obraz.save(&plik, "PNG") || !plik.commit())
+  if (!plik.open(QIODevice::WriteOnly) || !obraz.save(&plik, "PNG", kJakoscPng) || !plik.commit())
     return Blad(QStringLiteral("Błąd zapisu do pliku!"));
   return 0;
 }

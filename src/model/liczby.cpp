@@ -5,11 +5,6 @@
 
 namespace planora {
 
-std::int64_t Zaokraglij(long double v) {
-  // The default floating-point environment rounds to nearest, ties to even.
-  return static_cast<std::int64_t>(std::nearbyintl(v));
-}
-
 QString NaMetry(WorldCoord v) {
   const bool ujemna = v < 0;
   // Work in unsigned magnitude so that INT64_MIN does not overflow.

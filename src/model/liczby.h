@@ -1,5 +1,6 @@
 // World units, rounding and metre text: the one place that decides them.
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <QString>
@@ -10,8 +11,18 @@ namespace planora {
 using WorldCoord = std::int64_t;
 constexpr WorldCoord JednostekNaMetr = 10000;
 
-// Rounds half to even from an extended-precision value.
-std::int64_t Zaokraglij(long double v);
+// Rounds half to even from an extended-precision value (the default
+// floating-point environment rounds to nearest, ties to even).
+inline std::int64_t Zaokraglij(long double v) {
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+  // One x87 store in the current rounding mode instead of a library call.
+  std::int64_t r;
+  asm("fistpll %0" : "=m"(r) : "t"(v) : "st");
+  return r;
+#else
+  return static_cast<std::int64_t>(std::nearbyintl(v));
+#endif
+}
 
 // a / b (b > 0) rounded half to even, in exact integer arithmetic: the same
 // result as Zaokraglij of the extended-precision quotient, without its cost

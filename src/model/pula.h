@@ -1,21 +1,35 @@
 // Fixed-size record pool: element records and vertices are many and small,
-// so they come from chunks instead of one heap block each.
+// so they come from blocks instead of one heap block each. Blocks double in
+// size up to 32 MiB: a small drawing takes little memory, a drawing of
+// millions of records only a few dozen blocks. Records are handed out from
+// the newest block front to back, so memory is touched only when it is used;
+// freed records are reused first.
 #pragma once
 #include <cstddef>
 #include <new>
-#include <vector>
 
 namespace planora {
+
+namespace pula {
+// Memory for a pool block. Large blocks are taken from the system aligned to
+// 2 MiB and backed by huge pages where the system offers them (one page
+// fault per 2 MiB instead of per 4 KiB while a big file is read).
+void* PrzydzielBlok(std::size_t bajty, std::size_t wyrownanie);
+}  // namespace pula
 
 template <std::size_t Rozmiar, std::size_t Wyrownanie>
 class Pula {
  public:
   static void* Przydziel() {
     Pula& p = Instancja();
-    if (!p.wolne_) p.Dolej();
-    Wolny* w = p.wolne_;
-    p.wolne_ = w->nast;
-    return w;
+    if (Wolny* w = p.wolne_) {
+      p.wolne_ = w->nast;
+      return w;
+    }
+    if (p.biezacy_ == p.koniec_) p.Dolej();
+    void* r = p.biezacy_;
+    p.biezacy_ += kWielkosc;
+    return r;
   }
   static void Zwolnij(void* ptr) noexcept {
     if (!ptr) return;
@@ -31,7 +45,8 @@ class Pula {
   };
   static constexpr std::size_t kWielkosc =
       ((Rozmiar < sizeof(Wolny) ? sizeof(Wolny) : Rozmiar) + Wyrownanie - 1) / Wyrownanie * Wyrownanie;
-  static constexpr std::size_t kNaBlok = 4096;
+  static constexpr std::size_t kPierwszyBlok = 64 * 1024;
+  static constexpr std::size_t kMaksBlok = 32 * 1024 * 1024;
 
   // Never destroyed: records may outlive static destruction order.
   static Pula& Instancja() {
@@ -39,16 +54,15 @@ class Pula {
     return *p;
   }
   void Dolej() {
-    char* blok = static_cast<char*>(::operator new(kWielkosc * kNaBlok, std::align_val_t(Wyrownanie)));
-    bloki_.push_back(blok);
-    for (std::size_t i = kNaBlok; i-- > 0;) {
-      Wolny* w = reinterpret_cast<Wolny*>(blok + i * kWielkosc);
-      w->nast = wolne_;
-      wolne_ = w;
-    }
+    const std::size_t ile = (bajty_ < kMaksBlok ? bajty_ : kMaksBlok) / kWielkosc;
+    biezacy_ = static_cast<char*>(pula::PrzydzielBlok(ile * kWielkosc, Wyrownanie));
+    koniec_ = biezacy_ + ile * kWielkosc;
+    bajty_ *= 2;
   }
   Wolny* wolne_ = nullptr;
-  std::vector<char*> bloki_;
+  char* biezacy_ = nullptr;
+  char* koniec_ = nullptr;
+  std::size_t bajty_ = kPierwszyBlok;
 };
 
 // Gives a record type pooled operator new/delete (plain heap under sanitizers).

@@ -70,16 +70,19 @@ bool ZapiszPlik(const QString& sciezka, const std::string& dane) {
   return f.commit();
 }
 
-bool CzytajPlik(const QString& sciezka, QByteArray& dane) {
-  QFile f(sciezka);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  dane = f.readAll();
-  return f.error() == QFileDevice::NoError;
-}
+// A file read through the reader's buffer, never whole in memory.
+class TZrodloPliku : public pliki::TZrodloDanych {
+ public:
+  explicit TZrodloPliku(const QString& sciezka) : f_(sciezka) {}
+  bool Otworz() { return f_.open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+  std::uint64_t Rozmiar() const { return static_cast<std::uint64_t>(std::max<qint64>(f_.size(), 0)); }
+  std::int64_t Czytaj(std::uint8_t* cel, std::int64_t n) override {
+    return f_.read(reinterpret_cast<char*>(cel), n);
+  }
 
-std::span<const std::uint8_t> Bajty(const QByteArray& b) {
-  return {reinterpret_cast<const std::uint8_t*>(b.constData()), static_cast<std::size_t>(b.size())};
-}
+ private:
+  QFile f_;
+};
 
 // Reads the layer table and order; the order must be a permutation of the layers.
 void CzytajWarstwy(TCzytnik& c, std::vector<TWarstwa>& war, std::vector<std::int32_t>& kol) {
@@ -181,21 +184,22 @@ bool TWejWyj::ZapiszDokument(TDokument& dok, const QString& sciezka) {
 
 TWynikOdczytu TWejWyj::CzytajDokument(TDokument& dok, const QString& sciezka, bool dolaczOdniesienia) {
   if (!TrybOdniesienia) dok.NowyRysunek();
-  QByteArray dane;
-  if (!CzytajPlik(sciezka, dane)) return TWynikOdczytu::BladOdczytu;
-  return CzytajZawartosc(dok, Bajty(dane), dolaczOdniesienia);
+  TZrodloPliku plik(sciezka);
+  if (!plik.Otworz()) return TWynikOdczytu::BladOdczytu;
+  TCzytnik c(plik, plik.Rozmiar());
+  return CzytajZawartosc(dok, c, dolaczOdniesienia);
 }
 
 TWynikOdczytu TWejWyj::CzytajDokumentZDanych(TDokument& dok, std::span<const std::uint8_t> dane,
                                              bool dolaczOdniesienia) {
   if (!TrybOdniesienia) dok.NowyRysunek();
-  return CzytajZawartosc(dok, dane, dolaczOdniesienia);
+  TCzytnik c(dane);
+  return CzytajZawartosc(dok, c, dolaczOdniesienia);
 }
 
-TWynikOdczytu TWejWyj::CzytajZawartosc(TDokument& dok, std::span<const std::uint8_t> dane, bool dolaczOdniesienia) {
+TWynikOdczytu TWejWyj::CzytajZawartosc(TDokument& dok, TCzytnik& c, bool dolaczOdniesienia) {
   const bool odn = TrybOdniesienia;
   const std::uint32_t numer = NumerOdniesienia;
-  TCzytnik c(dane);
   if (c.Pozostalo() < 8 || c.U32() != SygnaturaDokumentu1 || c.U32() != SygnaturaDokumentu2) {
     Komunikat(kZlaSygnatura);
     return TWynikOdczytu::ZlaSygnatura;
@@ -333,16 +337,21 @@ bool TWejWyj::ZapiszBiblioteke(const std::vector<TSymbolWzorzec>& biblioteka, co
 }
 
 bool TWejWyj::CzytajBiblioteke(std::vector<TSymbolWzorzec>& biblioteka, const QString& sciezka) {
-  QByteArray dane;
-  if (!CzytajPlik(sciezka, dane)) {
+  TZrodloPliku plik(sciezka);
+  if (!plik.Otworz()) {
     Komunikat(QStringLiteral("Błąd odczytu!"));
     return false;
   }
-  return CzytajBibliotekeZDanych(biblioteka, Bajty(dane));
+  TCzytnik c(plik, plik.Rozmiar());
+  return CzytajBiblioteke(biblioteka, c);
 }
 
 bool TWejWyj::CzytajBibliotekeZDanych(std::vector<TSymbolWzorzec>& biblioteka, std::span<const std::uint8_t> dane) {
   TCzytnik c(dane);
+  return CzytajBiblioteke(biblioteka, c);
+}
+
+bool TWejWyj::CzytajBiblioteke(std::vector<TSymbolWzorzec>& biblioteka, TCzytnik& c) {
   if (c.Pozostalo() < 4) {
     Komunikat(QStringLiteral("Błąd odczytu!"));
     return false;

@@ -13,6 +13,10 @@
 
 namespace planora {
 
+namespace pliki {
+class TCzytnik;
+}
+
 // Outcome of reading a document. ZlaSygnatura and BladOdczytu are errors (the
 // caller's own error handling runs); NowszaWersja loads nothing and is not an error.
 enum class TWynikOdczytu { Ok, ZlaSygnatura, NowszaWersja, BladOdczytu };
@@ -68,7 +72,8 @@ class TWejWyj {
 
  private:
   void ZapiszDoBufora(const TDokument& dok, std::string& bufor);
-  TWynikOdczytu CzytajZawartosc(TDokument& dok, std::span<const std::uint8_t> dane, bool dolaczOdniesienia);
+  TWynikOdczytu CzytajZawartosc(TDokument& dok, pliki::TCzytnik& c, bool dolaczOdniesienia);
+  bool CzytajBiblioteke(std::vector<TSymbolWzorzec>& biblioteka, pliki::TCzytnik& c);
 };
 
 // The program's one reader/writer.

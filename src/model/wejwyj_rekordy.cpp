@@ -54,6 +54,40 @@ void CzytajPrefiks(TCzytnik& c, TElement* e) {
 
 }  // namespace
 
+void TCzytnik::Dociagnij(std::size_t n) {
+  if (n > Pozostalo()) {
+    wyczerpany_ = true;
+    throw TBladOdczytu{};
+  }
+  // Only a reader with a source gets here: in memory everything is buffered.
+  constexpr std::size_t kBufor = 256 * 1024;
+  const std::size_t jest = static_cast<std::size_t>(k_ - p_);
+  const std::size_t potrzeba = std::max(kBufor, n);
+  if (bufor_.size() < potrzeba) {
+    std::vector<std::uint8_t> nowy(potrzeba);
+    if (jest) std::memcpy(nowy.data(), p_, jest);
+    bufor_.swap(nowy);
+  } else if (jest) {
+    std::memmove(bufor_.data(), p_, jest);
+  }
+  const std::size_t koniec = jest + static_cast<std::size_t>(std::min<std::uint64_t>(bufor_.size() - jest, nieprzeczytane_));
+  std::size_t ma = jest;
+  while (ma < koniec) {
+    const std::int64_t r = zrodlo_->Czytaj(bufor_.data() + ma, static_cast<std::int64_t>(koniec - ma));
+    if (r <= 0) {
+      // The file ended early or could not be read: damage like a short file.
+      p_ = k_ = nullptr;
+      nieprzeczytane_ = 0;
+      wyczerpany_ = true;
+      throw TBladOdczytu{};
+    }
+    ma += static_cast<std::size_t>(r);
+    nieprzeczytane_ -= static_cast<std::uint64_t>(r);
+  }
+  p_ = bufor_.data();
+  k_ = p_ + ma;
+}
+
 std::uint16_t Rodzina(std::uint16_t typ) {
   switch (typ) {
     case reLinia: case rePolilinia: case reWielokat: case reProstokat: return reLinia;
@@ -140,7 +174,7 @@ TRekord CzytajRekord(TCzytnik& c, std::uint16_t rodzaj, const TKontekstOdczytu& 
       auto* p = new TPunkt;
       TRekord r(p);
       CzytajPrefiks(c, p);
-      p->Numer = c.Tekst();
+      c.Tekst(p->Numer);
       p->Czcionka = Czcionka(c, k);
       p->AtrybutCzcionki = c.U8();
       p->Justowanie = c.U8();

@@ -63,19 +63,29 @@ class TZapis {
   std::size_t n_ = 0;
 };
 
+// Where a reader that does not hold the whole file gets more bytes.
+class TZrodloDanych {
+ public:
+  virtual ~TZrodloDanych() = default;
+  // Reads up to n bytes into cel: how many were read, 0 at the end, -1 on an error.
+  virtual std::int64_t Czytaj(std::uint8_t* cel, std::int64_t n) = 0;
+};
+
+// Reads little-endian values from bytes in memory, or from a source through a
+// small buffer (a big file is then never in memory as a whole). Every read
+// past the end throws TBladOdczytu.
 class TCzytnik {
  public:
   explicit TCzytnik(std::span<const std::uint8_t> dane) : p_(dane.data()), k_(dane.data() + dane.size()) {}
+  // A source that gives exactly `rozmiar` bytes (fewer is damage).
+  TCzytnik(TZrodloDanych& zrodlo, std::uint64_t rozmiar) : zrodlo_(&zrodlo), nieprzeczytane_(rozmiar) {}
 
-  std::size_t Pozostalo() const { return static_cast<std::size_t>(k_ - p_); }
+  std::uint64_t Pozostalo() const { return static_cast<std::uint64_t>(k_ - p_) + nieprzeczytane_; }
   // True once a read asked for more than was left.
   bool Wyczerpany() const { return wyczerpany_; }
 
   void Wymagaj(std::size_t n) {
-    if (n > Pozostalo()) {
-      wyczerpany_ = true;
-      throw TBladOdczytu{};
-    }
+    if (n > static_cast<std::size_t>(k_ - p_)) Dociagnij(n);
   }
   // A count of records each at least minRozmiar bytes long must fit in the rest.
   void Licznik(std::uint32_t n, std::size_t minRozmiar) {
@@ -105,11 +115,16 @@ class TCzytnik {
     return v;
   }
   std::string Tekst() {
+    std::string s;
+    Tekst(s);
+    return s;
+  }
+  // Into an existing string (its storage is reused).
+  void Tekst(std::string& s) {
     const std::uint32_t n = U32();
     Wymagaj(n);
-    std::string s(reinterpret_cast<const char*>(p_), n);
+    s.assign(reinterpret_cast<const char*>(p_), n);
     p_ += n;
-    return s;
   }
   void Bajty(void* cel, std::size_t n) {
     Wymagaj(n);
@@ -118,8 +133,14 @@ class TCzytnik {
   }
 
  private:
-  const std::uint8_t* p_;
-  const std::uint8_t* k_;
+  // Refills the buffer so that at least n bytes are in it.
+  void Dociagnij(std::size_t n);
+
+  const std::uint8_t* p_ = nullptr;
+  const std::uint8_t* k_ = nullptr;
+  TZrodloDanych* zrodlo_ = nullptr;
+  std::uint64_t nieprzeczytane_ = 0;  // bytes of the source not yet in the buffer
+  std::vector<std::uint8_t> bufor_;
   bool wyczerpany_ = false;
 };
 

@@ -235,6 +235,83 @@ TEST(PlikDokumentu, ZapisDoPlikuIOdczytZPliku) {
   EXPECT_EQ(f.readAll(), ww.DokumentDoBajtow(d2));
 }
 
+// A file is read through a buffer: records, strings and a description longer
+// than the buffer straddle its refills; a file cut anywhere ends with an error.
+TEST(PlikDokumentu, DuzyPlikCzytanyPrzezBuforJakBajtyWPamieci) {
+  QTemporaryDir kat;
+  const QString sciezka = kat.filePath("duzy.plr");
+  TDokument d;
+  test::WypelnijRysunek(d);
+  d.TWar[1].Opis = std::string(300 * 1024, 'o');
+  for (int i = 0; i < 20000; ++i) {
+    std::vector<std::pair<WorldCoord, WorldCoord>> w;
+    for (int k = 0; k <= i % 5; ++k) w.emplace_back(i * 10 + k, -i * 7 - k);
+    d.DodajElement(test::Linia(1 + i % 2, i % 5 ? rePolilinia : reLinia, w));
+    if (i % 7 == 0) d.DodajElement(test::Punkt(1, i, i, std::string(static_cast<std::size_t>(i % 40), 'n')));
+  }
+  TWejWyj ww;
+  ASSERT_TRUE(ww.ZapiszDokument(d, sciezka));
+  const QByteArray bajty = ww.DokumentDoBajtow(d);
+  ASSERT_GT(bajty.size(), 3 * 256 * 1024);
+  TDokument d2;
+  ASSERT_EQ(ww.CzytajDokument(d2, sciezka, false), TWynikOdczytu::Ok);
+  EXPECT_EQ(ww.DokumentDoBajtow(d2), bajty);
+
+  const QString uciety = kat.filePath("uciety.plr");
+  for (qsizetype n : {qsizetype{12}, qsizetype{256 * 1024 - 3}, qsizetype{300 * 1024 + 50}, qsizetype{512 * 1024 + 1},
+                      bajty.size() - 181, bajty.size() - 1}) {
+    QFile f(uciety);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bajty.left(n));
+    f.close();
+    TDokument d3;
+    EXPECT_EQ(ww.CzytajDokument(d3, uciety, false), TWynikOdczytu::BladOdczytu) << n;
+  }
+}
+
+// A source that hands out a few bytes at a time.
+class TKapiace : public pliki::TZrodloDanych {
+ public:
+  explicit TKapiace(std::string dane) : dane_(std::move(dane)) {}
+  std::int64_t Czytaj(std::uint8_t* cel, std::int64_t n) override {
+    const std::size_t k = std::min<std::size_t>({static_cast<std::size_t>(n), 1 + poz_ % 7, dane_.size() - poz_});
+    std::memcpy(cel, dane_.data() + poz_, k);
+    poz_ += k;
+    return static_cast<std::int64_t>(k);
+  }
+
+ private:
+  std::string dane_;
+  std::size_t poz_ = 0;
+};
+
+TEST(PlikDokumentu, CzytnikSkladaWartosciZKawalkowZrodla) {
+  pliki::TZapis z;
+  for (int i = 0; i < 100000; ++i) {
+    z.U8(static_cast<std::uint8_t>(i));
+    z.I64(-i * 1234567891LL);
+    z.Tekst(std::string(static_cast<std::size_t>(i % 13), 'a' + i % 26));
+  }
+  const std::string dlugi(600 * 1024, 'x');
+  z.Tekst(dlugi);
+  const std::string dane = z.Gotowe();
+  TKapiace zrodlo(dane);
+  pliki::TCzytnik c(zrodlo, dane.size());
+  for (int i = 0; i < 100000; ++i) {
+    ASSERT_EQ(c.U8(), static_cast<std::uint8_t>(i));
+    ASSERT_EQ(c.I64(), -i * 1234567891LL);
+    ASSERT_EQ(c.Tekst(), std::string(static_cast<std::size_t>(i % 13), 'a' + i % 26));
+  }
+  EXPECT_EQ(c.Tekst(), dlugi);
+  EXPECT_EQ(c.Pozostalo(), 0u);
+  EXPECT_THROW(c.U8(), pliki::TBladOdczytu);
+  EXPECT_TRUE(c.Wyczerpany());
+  // A source shorter than it claimed is damage.
+  TKapiace krotkie(dane.substr(0, 1000));
+  pliki::TCzytnik k(krotkie, dane.size());
+  EXPECT_THROW(k.Bajty(std::string(2000, ' ').data(), 2000), pliki::TBladOdczytu);
+}
+
 TEST(PlikDokumentu, NieudanyZapisZostawiaPoprzedniPlik) {
   QTemporaryDir kat;
   TDokument d;
