@@ -1,84 +1,87 @@
-// Full repaint of the map view: 1,000,000 two-vertex lines and 200,000 points
-// over a town-sized area (8 km x 5 km), 1600 x 1000 pixels.
-//   Przerysuj/Calosc        fitted to the whole drawing
-//   Przerysuj/Setna         zoomed to 1/100 of the area (scale / 10 about the centre)
-//   Przerysuj/Sekcje*       fitted, with sheet lines, crosses and emblems at 1:500 / 1:5000
-//   RysujSekcje*            the sheet grid alone over the fitted view
+// Full repaint of the map view over the town drawing (bench/rysunek_miejski.h):
+// n x (1,000,000 two-vertex lines and 200,000 points) over 8 km x 5 km,
+// 1600 x 1000 pixels; n = 1 (1.2M elements) and 4 (4.8M).
+//   Przerysuj/Calosc/n          fitted to the whole drawing
+//   Przerysuj/Setna/n           zoomed to 1/100 of the area (scale / 10 about the
+//                               centre), the elements found through the spatial index
+//   Przerysuj/SetnaPrzejscie/n  the same window walking every layer chain
+//   IndeksOkna/n                the index query of that window alone
+//   Przerysuj/Sekcje*           fitted, with sheet lines, crosses and emblems at 1:500 / 1:5000
+//   RysujSekcje*                the sheet grid alone over the fitted view
 #include <benchmark/benchmark.h>
 
-#include <random>
+#include <map>
+#include <memory>
 
 #include <QGuiApplication>
 
-#include "model/dokument.h"
+#include "rysunek_miejski.h"
 #include "view/malarz.h"
 
 namespace {
 
 using namespace planora;
 
-constexpr int kLinie = 1000000;
-constexpr int kPunkty = 200000;
-constexpr WorldCoord kX0 = 55000000000LL, kY0 = 65000000000LL;  // 2000 zone 6
-constexpr WorldCoord kWys = 50000000, kSzer = 80000000;          // 5 km x 8 km
-
-TDokument& Rysunek() {
-  static TDokument* d = [] {
-    auto* dok = new TDokument;
-    std::mt19937_64 los(12345);
-    std::uniform_int_distribution<WorldCoord> px(0, kWys), py(0, kSzer), dl(-200000, 200000);
-    for (int i = 0; i < kLinie; ++i) {
-      auto* l = new TLinia(reLinia);
-      l->Warstwa = static_cast<std::uint16_t>(1 + i % 8);
-      const WorldCoord x = kX0 + px(los), y = kY0 + py(los);
-      DodajWierzcholek(l, x, y);
-      DodajWierzcholek(l, x + dl(los), y + dl(los));
-      UstalZakres(l);
-      dok->DodajElement(l);
-    }
-    const std::int64_t szer = SzerokoscTekstu(std::string("100000"), std::string("Courier New"), 15000);
-    for (int i = 0; i < kPunkty; ++i) {
-      auto* p = new TPunkt;
-      p->Warstwa = 3;
-      p->Numer = std::to_string(100000 + i);
-      p->Czcionka = "Courier New";
-      p->X = kX0 + px(los);
-      p->Y = kY0 + py(los);
-      p->Wielkosc = 3000;
-      p->OpisX = p->X + 5000;
-      p->OpisY = p->Y + 5000;
-      p->OpisWysokosc = 15000;
-      p->OpisSzerokosc = szer;
-      UstalZakres(p);
-      dok->DodajElement(p);
-    }
-    dok->Opcje.PunktyKluczowe = 0;
-    return dok;
-  }();
+TDokument& Rysunek(int n = 1) {
+  static std::map<int, std::unique_ptr<TDokument>> rysunki;
+  auto& d = rysunki[n];
+  if (!d) d = bench::RysunekMiejski(n);
   return *d;
 }
 
-TWidok Dopasowany() {
+TWidok Dopasowany(const TDokument& d) {
   TWidok v;
   v.DopasujRozmiar(1600, 1000);
-  v.Calosc(Rysunek().UstalZakresRysunku());
+  v.Calosc(d.UstalZakresRysunku());
   return v;
 }
 
-void Powtarzaj(benchmark::State& stan, const TWidok& v) {
+void Powtarzaj(benchmark::State& stan, const TDokument& d, const TWidok& v, TIndeksOkna indeks) {
   QImage obraz(v.W, v.H, QImage::Format_RGB32);
+  {
+    // The view builds the index once, at the first zoomed repaint.
+    TMalarz m(d, v, obraz);
+    m.IndeksOkna = indeks;
+    m.Przerysuj();
+  }
   for (auto _ : stan) {
-    TMalarz(Rysunek(), v, obraz).Przerysuj();
+    TMalarz m(d, v, obraz);
+    m.IndeksOkna = indeks;
+    m.Przerysuj();
     benchmark::DoNotOptimize(obraz.constBits());
   }
+  stan.counters["elementy"] = static_cast<double>(d.LiczbaElementow());
 }
 
-void Calosc(benchmark::State& stan) { Powtarzaj(stan, Dopasowany()); }
+void Calosc(benchmark::State& stan) {
+  const TDokument& d = Rysunek(static_cast<int>(stan.range(0)));
+  Powtarzaj(stan, d, Dopasowany(d), TIndeksOkna::Buduj);
+}
+
+TWidok Setny(const TDokument& d) {
+  TWidok v = Dopasowany(d);
+  v.ZoomWokolSrodka(v.Skala / 10);
+  return v;
+}
 
 void Setna(benchmark::State& stan) {
-  TWidok v = Dopasowany();
-  v.ZoomWokolSrodka(v.Skala / 10);
-  Powtarzaj(stan, v);
+  const TDokument& d = Rysunek(static_cast<int>(stan.range(0)));
+  Powtarzaj(stan, d, Setny(d), TIndeksOkna::Buduj);
+}
+
+void SetnaPrzejscie(benchmark::State& stan) {
+  const TDokument& d = Rysunek(static_cast<int>(stan.range(0)));
+  Powtarzaj(stan, d, Setny(d), TIndeksOkna::Nigdy);
+}
+
+void IndeksOkna(benchmark::State& stan) {
+  const TDokument& d = Rysunek(static_cast<int>(stan.range(0)));
+  const TProstokat o = Setny(d).Okno();
+  const TProstokat box{o.XMin - 20000, o.YMin - 20000, o.XMax + 20000, o.YMax + 20000};
+  std::vector<std::pair<std::uint64_t, TElement*>> k;
+  d.ZapytajIndeks(box, true, k);
+  for (auto _ : stan) d.ZapytajIndeks(box, true, k);
+  stan.counters["kandydaci"] = static_cast<double>(k.size());
 }
 
 void Sekcje(benchmark::State& stan) {
@@ -87,7 +90,7 @@ void Sekcje(benchmark::State& stan) {
   o.Uklad = 7;
   o.SkalaSekcji = static_cast<std::int32_t>(stan.range(0));
   o.SekcjeWidoczne = o.GodlaWidoczne = o.KrzyzeWidoczne = 1;
-  Powtarzaj(stan, Dopasowany());
+  Powtarzaj(stan, Rysunek(), Dopasowany(Rysunek()), TIndeksOkna::Buduj);
   o = stare;
 }
 
@@ -98,7 +101,7 @@ void TylkoSekcje(benchmark::State& stan) {
   o.Uklad = 7;
   o.SkalaSekcji = static_cast<std::int32_t>(stan.range(0));
   o.SekcjeWidoczne = o.GodlaWidoczne = o.KrzyzeWidoczne = 1;
-  const TWidok v = Dopasowany();
+  const TWidok v = Dopasowany(Rysunek());
   QImage obraz(v.W, v.H, QImage::Format_RGB32);
   obraz.fill(0xFFFFFFFFu);
   TMalarz m(Rysunek(), v, obraz);
@@ -106,8 +109,10 @@ void TylkoSekcje(benchmark::State& stan) {
   o = stare;
 }
 
-BENCHMARK(Calosc)->Name("Przerysuj/Calosc")->Unit(benchmark::kMillisecond);
-BENCHMARK(Setna)->Name("Przerysuj/Setna")->Unit(benchmark::kMillisecond);
+BENCHMARK(Calosc)->Name("Przerysuj/Calosc")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(Setna)->Name("Przerysuj/Setna")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(SetnaPrzejscie)->Name("Przerysuj/SetnaPrzejscie")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(IndeksOkna)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(Sekcje)->Name("Przerysuj/Sekcje")->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(TylkoSekcje)->Name("RysujSekcje")->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 

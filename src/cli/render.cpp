@@ -66,7 +66,9 @@ int Wykonaj(const QStringList& a) {
     v.Calosc(dok.UstalZakresRysunku());
   }
   QImage obraz(w, h, QImage::Format_RGB32);
-  TMalarz(dok, v, obraz).Przerysuj();
+  TMalarz malarz(dok, v, obraz);
+  malarz.IndeksOkna = TIndeksOkna::Gotowy;  // one picture: building an index costs more than one walk
+  malarz.Przerysuj();
   QSaveFile plik(poz[1]);
   if (!plik.open(QIODevice::WriteOnly) || !obraz.save(&plik, "PNG", kJakoscPng) || !plik.commit())
     return Blad(QStringLiteral("Błąd zapisu do pliku!"));

@@ -59,6 +59,7 @@ TDokument::~TDokument() {
 void TDokument::UsunWszystko() {
   Zaznaczenie.clear();
   indeks_.reset();
+  zasieg_.reset();
   for (TLista* l : {&Punkty, &Teksty, &Linie, &Okregi, &Luki, &Symbole}) {
     for (TElement* e = l->Pierwszy; e;) {
       TElement* n = e->Nast;
@@ -91,8 +92,20 @@ bool TDokument::DodajElement(TElement* e, std::uint32_t zrodlo) {
   if (w.Ostatni) w.Ostatni->NastNaWar = e; else w.Pierwszy = e;
   w.Ostatni = e;
   if (e->Warstwa != 0) Zmieniony = true;
+  Poszerz(e);
   if (indeks_) indeks_->Dodaj(e);
   return true;
+}
+
+void TDokument::Poszerz(const TElement* e) {
+  if (!zasieg_) {
+    zasieg_ = TProstokat{e->XMin, e->YMin, e->XMax, e->YMax};
+    return;
+  }
+  zasieg_->XMin = std::min(zasieg_->XMin, e->XMin);
+  zasieg_->YMin = std::min(zasieg_->YMin, e->YMin);
+  zasieg_->XMax = std::max(zasieg_->XMax, e->XMax);
+  zasieg_->YMax = std::max(zasieg_->YMax, e->YMax);
 }
 
 bool TDokument::UsunElement(TElement* e) {
@@ -123,6 +136,7 @@ bool TDokument::UsunElementPoTypie(TElement* e) {
 void TDokument::PrzedZmiana(TElement*) {}
 void TDokument::PoZmianie(TElement* e) {
   if (e->Warstwa != 0) Zmieniony = true;
+  Poszerz(e);
   if (indeks_) indeks_->Zmien(e);
 }
 
@@ -130,18 +144,49 @@ bool TDokument::ZapytajIndeks(const TLista& lista, const TProstokat& box, std::v
   return ZapytajIndeks(lista, std::vector<TProstokat>{box}, wynik);
 }
 
+bool TDokument::ZbudujIndeks() const {
+  if (indeks_) return true;
+  // Below the threshold a walk of the lists is as quick as the index.
+  const std::size_t n = LiczbaElementow();
+  if (n < ProgIndeksu) return false;
+  indeks_ = std::make_unique<TIndeksPrzestrzenny>();
+  indeks_->Rezerwuj(n);
+  // Elements are numbered in linking order, which is not stored; but every
+  // kind list and every layer chain keeps it (both only ever append). So the
+  // lists are merged: each list gives its elements while the element's
+  // predecessor in its layer chain is already numbered.
+  std::vector<const TElement*> ostatni(TWar.size(), nullptr);
+  TElement* glowy[] = {Linie.Pierwszy, Punkty.Pierwszy, Teksty.Pierwszy, Okregi.Pierwszy, Luki.Pierwszy,
+                       Symbole.Pierwszy};
+  auto wez = [&](TElement*& g) {
+    indeks_->Dodaj(g);
+    ostatni[g->Warstwa] = g;
+    g = g->Nast;
+  };
+  for (bool zostalo = true; zostalo;) {
+    bool postep = false;
+    zostalo = false;
+    for (TElement*& g : glowy) {
+      while (g && g->PoprzNaWar == ostatni[g->Warstwa]) {
+        wez(g);
+        postep = true;
+      }
+      zostalo = zostalo || g;
+    }
+    // Lists that contradict their chains cannot happen; the first head is taken then.
+    if (zostalo && !postep)
+      for (TElement*& g : glowy)
+        if (g) {
+          wez(g);
+          break;
+        }
+  }
+  return true;
+}
+
 bool TDokument::ZapytajIndeks(const TLista& lista, const std::vector<TProstokat>& boxy,
                               std::vector<TElement*>& wynik) const {
-  // Below the threshold a walk of the lists is as quick as the index.
-  if (!indeks_) {
-    const std::size_t n = Linie.Liczba + Punkty.Liczba + Teksty.Liczba + Okregi.Liczba + Luki.Liczba + Symbole.Liczba;
-    if (n < ProgIndeksu) return false;
-    indeks_ = std::make_unique<TIndeksPrzestrzenny>();
-    indeks_->Rezerwuj(n);
-    // Linking order within each list is the list order.
-    for (const TLista* l : {&Linie, &Punkty, &Teksty, &Okregi, &Luki, &Symbole})
-      for (TElement* e = l->Pierwszy; e; e = e->Nast) indeks_->Dodaj(e);
-  }
+  if (!ZbudujIndeks()) return false;
   int numer = 0;
   if (&lista == &Punkty) numer = 1;
   else if (&lista == &Teksty) numer = 2;
@@ -150,6 +195,13 @@ bool TDokument::ZapytajIndeks(const TLista& lista, const std::vector<TProstokat>
   else if (&lista == &Symbole) numer = 5;
   else if (&lista != &Linie) return false;
   indeks_->Zapytaj(numer, boxy, wynik);
+  return true;
+}
+
+bool TDokument::ZapytajIndeks(const TProstokat& box, bool buduj,
+                              std::vector<std::pair<std::uint64_t, TElement*>>& wynik) const {
+  if (!indeks_ && (!buduj || !ZbudujIndeks())) return false;
+  indeks_->ZapytajNumery(box, wynik);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,18 @@ class TDokument {
   bool ZapytajIndeks(const TLista& lista, const TProstokat& box, std::vector<TElement*>& wynik) const;
   // The same for the union of several boxes.
   bool ZapytajIndeks(const TLista& lista, const std::vector<TProstokat>& boxy, std::vector<TElement*>& wynik) const;
+  // Elements of every kind whose extent may meet the closed box, each with its
+  // linking number (numbers grow along every kind list and every layer
+  // chain), in no order. False when the drawing has no index: it is small,
+  // or buduj is false and the index has not been built yet.
+  bool ZapytajIndeks(const TProstokat& box, bool buduj,
+                     std::vector<std::pair<std::uint64_t, TElement*>>& wynik) const;
+  // A box holding every element linked since the drawing was last emptied
+  // (it does not shrink when elements go); empty when none was.
+  std::optional<TProstokat> ZasiegElementow() const { return zasieg_; }
+  std::size_t LiczbaElementow() const {
+    return Linie.Liczba + Punkty.Liczba + Teksty.Liczba + Okregi.Liczba + Luki.Liczba + Symbole.Liczba;
+  }
   // Element count from which the index is built (tests change it).
   static inline std::size_t ProgIndeksu = 20000;
 
@@ -166,7 +179,10 @@ class TDokument {
 
  private:
   void UsunWszystko();
+  bool ZbudujIndeks() const;
+  void Poszerz(const TElement* e);
   mutable std::unique_ptr<TIndeksPrzestrzenny> indeks_;
+  std::optional<TProstokat> zasieg_;
 };
 
 // The program's one document.

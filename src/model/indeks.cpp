@@ -7,13 +7,16 @@
 namespace planora {
 namespace {
 
-constexpr int kBaza = 12;      // level 0 cells are 2^12 world units (about 0.4 m)
-constexpr int kPoziomy = 50;   // up to 2^62
+constexpr int kBaza = 12;     // level 0 cells are 2^12 world units (about 0.4 m)
+constexpr int kPoziomy = 48;  // cells up to 2^59; the top level takes anything larger
+constexpr int kBlok = 3;      // blocks of 2^3 x 2^3 cells
 
 int PoziomDla(const TElement* e) {
-  const std::int64_t dx = e->XMax - e->XMin, dy = e->YMax - e->YMin;
-  const std::int64_t s = std::max<std::int64_t>({dx, dy, 1});
-  const int bity = std::bit_width(static_cast<std::uint64_t>(s - 1));  // 2^bity >= s
+  // Unsigned differences: a valid extent never has its maximum below its minimum.
+  const std::uint64_t dx = static_cast<std::uint64_t>(e->XMax) - static_cast<std::uint64_t>(e->XMin);
+  const std::uint64_t dy = static_cast<std::uint64_t>(e->YMax) - static_cast<std::uint64_t>(e->YMin);
+  const std::uint64_t s = std::max<std::uint64_t>({dx, dy, 1});
+  const int bity = std::bit_width(s - 1);  // 2^bity >= s
   return std::clamp(bity - kBaza, 0, kPoziomy - 1);
 }
 
@@ -37,6 +40,25 @@ bool ZawszeZwracany(const TElement* e) {
   return false;
 }
 
+bool Spotyka(const TElement* e, const TProstokat& b) {
+  return e->XMin <= b.XMax && e->XMax >= b.XMin && e->YMin <= b.YMax && e->YMax >= b.YMin;
+}
+
+// Bits 0..7 of the cells poczatek + i lying in [od, do_].
+unsigned Zakres8(std::int64_t poczatek, std::int64_t od, std::int64_t do_) {
+  const std::int64_t lo = std::max<std::int64_t>(od - poczatek, 0), hi = std::min<std::int64_t>(do_ - poczatek, 7);
+  if (od > poczatek + 7 || do_ < poczatek || lo > hi) return 0;
+  return ((2u << hi) - 1) & ~((1u << lo) - 1);
+}
+
+// The 64 cells (row i of X, column j of Y at bit 8i + j) of the rows in wiersze and columns in kolumny.
+std::uint64_t Maska(unsigned wiersze, unsigned kolumny) {
+  std::uint64_t m = 0;
+  for (int i = 0; i < 8; ++i)
+    if (wiersze >> i & 1) m |= static_cast<std::uint64_t>(kolumny) << (8 * i);
+  return m;
+}
+
 }  // namespace
 
 int TIndeksPrzestrzenny::ListaTypu(std::uint16_t typ) {
@@ -52,8 +74,9 @@ int TIndeksPrzestrzenny::ListaTypu(std::uint16_t typ) {
 
 void TIndeksPrzestrzenny::Wstaw(TElement* e, std::uint64_t numer) {
   const int lista = ListaTypu(e->Typ);
-  TWpis w{numer, -1, 0, 0};
+  TWpis w{numer, -1, 0, 0, 0};
   if (ZawszeZwracany(e)) {
+    w.Pozycja = static_cast<std::uint32_t>(zawsze_[lista].size());
     zawsze_[lista].push_back({e, numer});
   } else {
     if (pusty_) {
@@ -65,36 +88,44 @@ void TIndeksPrzestrzenny::Wstaw(TElement* e, std::uint64_t numer) {
     w.Poziom = PoziomDla(e);
     const int przes = w.Poziom + kBaza;
     const std::int64_t cx = e->XMin >> przes, cy = e->YMin >> przes;
-    w.CX = cx;
-    w.CY = cy;
+    w.BX = cx >> kBlok;
+    w.BY = cy >> kBlok;
     auto& poziomy = poziomy_[lista];
     if (static_cast<int>(poziomy.size()) <= w.Poziom) poziomy.resize(w.Poziom + 1);
-    TKomorka& k = poziomy[w.Poziom][TKluczKomorki{cx, cy}];
-    k.CX = cx;
-    k.CY = cy;
-    k.Elementy.push_back({e, numer});
+    TBlok& b = poziomy[w.Poziom][TKluczBloku{w.BX, w.BY}];
+    b.BX = w.BX;
+    b.BY = w.BY;
+    w.Pozycja = static_cast<std::uint32_t>(b.Elementy.size());
+    b.Elementy.push_back({e, numer << 6 | static_cast<std::uint64_t>((cx & 7) << 3 | (cy & 7))});
   }
   wpisy_[e] = w;
 }
 
 void TIndeksPrzestrzenny::Wyjmij(TElement* e, const TWpis& w) {
   const int lista = ListaTypu(e->Typ);
-  auto usun = [e](std::vector<TWpisKomorki>& v) {
-    auto it = std::find_if(v.begin(), v.end(), [e](const TWpisKomorki& k) { return k.E == e; });
-    if (it != v.end()) {
-      *it = v.back();
-      v.pop_back();
-    }
-  };
-  if (w.Poziom < 0) {
-    usun(zawsze_[lista]);
-    return;
+  TPoziom* poziom = nullptr;
+  TPoziom::iterator blok;
+  std::vector<TWpisBloku>* v = &zawsze_[lista];
+  if (w.Poziom >= 0) {
+    poziom = &poziomy_[lista][w.Poziom];
+    blok = poziom->find(TKluczBloku{w.BX, w.BY});
+    if (blok == poziom->end()) return;
+    v = &blok->second.Elementy;
   }
-  TPoziom& poziom = poziomy_[lista][w.Poziom];
-  auto it = poziom.find(TKluczKomorki{w.CX, w.CY});
-  if (it == poziom.end()) return;
-  usun(it->second.Elementy);
-  if (it->second.Elementy.empty()) poziom.erase(it);
+  std::size_t i = w.Pozycja;
+  if (i >= v->size() || (*v)[i].E != e) {
+    // Positions are kept current; this search only guards against a mismatch.
+    const auto it = std::find_if(v->begin(), v->end(), [e](const TWpisBloku& k) { return k.E == e; });
+    if (it == v->end()) return;
+    i = static_cast<std::size_t>(it - v->begin());
+  }
+  // The last entry takes the freed place.
+  if (i + 1 != v->size()) {
+    (*v)[i] = v->back();
+    if (auto p = wpisy_.find((*v)[i].E); p != wpisy_.end()) p->second.Pozycja = static_cast<std::uint32_t>(i);
+  }
+  v->pop_back();
+  if (poziom && v->empty()) poziom->erase(blok);
 }
 
 void TIndeksPrzestrzenny::Dodaj(TElement* e) { Wstaw(e, ++licznik_); }
@@ -102,8 +133,9 @@ void TIndeksPrzestrzenny::Dodaj(TElement* e) { Wstaw(e, ++licznik_); }
 void TIndeksPrzestrzenny::Usun(TElement* e) {
   auto it = wpisy_.find(e);
   if (it == wpisy_.end()) return;
-  Wyjmij(e, it->second);
-  wpisy_.erase(it);
+  const TWpis w = it->second;
+  Wyjmij(e, w);
+  wpisy_.erase(e);
 }
 
 void TIndeksPrzestrzenny::Zmien(TElement* e) {
@@ -133,28 +165,54 @@ void TIndeksPrzestrzenny::Zbierz(int lista, const TProstokat& b,
   for (int p = 0; p < static_cast<int>(poziomy.size()); ++p) {
     const TPoziom& poziom = poziomy[p];
     if (poziom.empty()) continue;
+    if (p == kPoziomy - 1) {
+      // The top level holds elements of any size: each is tested.
+      for (const auto& [klucz, blok] : poziom)
+        for (const TWpisBloku& w : blok.Elementy)
+          if (Spotyka(w.E, box)) z.emplace_back(w.NumerKomorka >> 6, w.E);
+      continue;
+    }
     const int przes = p + kBaza;
-    // An element sits in the cell of its lower corner and reaches at most one cell further.
+    // An element sits in the cell of its lower corner and reaches at most one
+    // cell further. Cells whose lower corners all lie in the box hold only
+    // elements that meet it.
     const std::int64_t x0 = (box.XMin >> przes) - 1, x1 = box.XMax >> przes;
     const std::int64_t y0 = (box.YMin >> przes) - 1, y1 = box.YMax >> przes;
-    auto sprawdz = [&](const TKomorka& k) {
-      if (k.CX < x0 || k.CX > x1 || k.CY < y0 || k.CY > y1) return;
-      for (const TWpisKomorki& w : k.Elementy) {
-        const TElement* e = w.E;
-        if (e->XMin <= box.XMax && e->XMax >= box.XMin && e->YMin <= box.YMax && e->YMax >= box.YMin)
-          z.emplace_back(w.Numer, w.E);
+    const std::int64_t bx0 = x0 >> kBlok, bx1 = x1 >> kBlok, by0 = y0 >> kBlok, by1 = y1 >> kBlok;
+    auto sprawdz = [&](const TBlok& k) {
+      if (k.BX < bx0 || k.BX > bx1 || k.BY < by0 || k.BY > by1) return;
+      const std::int64_t cx = k.BX << kBlok, cy = k.BY << kBlok;
+      const unsigned wx = Zakres8(cx, x0 + 2, x1 - 1), wy = Zakres8(cy, y0 + 2, y1 - 1);
+      if (wx == 0xFF && wy == 0xFF) {
+        for (const TWpisBloku& w : k.Elementy) z.emplace_back(w.NumerKomorka >> 6, w.E);
+        return;
+      }
+      const std::uint64_t wewnatrz = Maska(wx, wy);
+      const std::uint64_t kandydaci = Maska(Zakres8(cx, x0, x1), Zakres8(cy, y0, y1));
+      for (const TWpisBloku& w : k.Elementy) {
+        const std::uint64_t bit = std::uint64_t{1} << (w.NumerKomorka & 63);
+        if ((wewnatrz & bit) || ((kandydaci & bit) && Spotyka(w.E, box))) z.emplace_back(w.NumerKomorka >> 6, w.E);
       }
     };
-    const long double komorek = (static_cast<long double>(x1) - x0 + 1) * (static_cast<long double>(y1) - y0 + 1);
-    if (komorek > static_cast<long double>(poziom.size())) {
+    const long double blokow = (static_cast<long double>(bx1) - bx0 + 1) * (static_cast<long double>(by1) - by0 + 1);
+    if (blokow > 4 * static_cast<long double>(poziom.size())) {
       for (const auto& [klucz, k] : poziom) sprawdz(k);
     } else {
-      for (std::int64_t cx = x0; cx <= x1; ++cx)
-        for (std::int64_t cy = y0; cy <= y1; ++cy) {
-          auto it = poziom.find(TKluczKomorki{cx, cy});
+      for (std::int64_t bx = bx0; bx <= bx1; ++bx)
+        for (std::int64_t by = by0; by <= by1; ++by) {
+          auto it = poziom.find(TKluczBloku{bx, by});
           if (it != poziom.end()) sprawdz(it->second);
         }
     }
+  }
+}
+
+void TIndeksPrzestrzenny::ZapytajNumery(const TProstokat& box,
+                                        std::vector<std::pair<std::uint64_t, TElement*>>& wynik) const {
+  wynik.clear();
+  for (int lista = 0; lista < LiczbaList; ++lista) {
+    for (const TWpisBloku& w : zawsze_[lista]) wynik.emplace_back(w.NumerKomorka, w.E);
+    Zbierz(lista, box, wynik);
   }
 }
 
@@ -164,7 +222,7 @@ void TIndeksPrzestrzenny::Zapytaj(int lista, const TProstokat& box, std::vector<
 
 void TIndeksPrzestrzenny::Zapytaj(int lista, const std::vector<TProstokat>& boxy, std::vector<TElement*>& wynik) const {
   std::vector<std::pair<std::uint64_t, TElement*>> znalezione;
-  for (const TWpisKomorki& w : zawsze_[lista]) znalezione.emplace_back(w.Numer, w.E);
+  for (const TWpisBloku& w : zawsze_[lista]) znalezione.emplace_back(w.NumerKomorka, w.E);
   for (const TProstokat& b : boxy) Zbierz(lista, b, znalezione);
   std::sort(znalezione.begin(), znalezione.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -1,13 +1,18 @@
 // Spatial index of the document's elements: a loose grid of several levels
 // (cell sides 2^k world units), one element in one cell of the level whose
-// cell side is at least the element's size. It answers "which elements of
-// this kind list may meet this box" and returns them in list order (every
-// element carries the number of its linking, and lists only ever append).
-// TDokument builds it on the first query of a large drawing and keeps it
-// current in DodajElement, UsunElement and PoZmianie.
+// cell side is at least the element's size. Cells are kept in blocks of 8 x 8,
+// each block one array of its elements with their cells: a box that covers
+// many cells reads a few arrays front to back instead of looking every cell
+// up, and the elements of cells lying wholly inside it need not be read at
+// all. It answers "which elements of this kind list may meet this box" and
+// returns them in list order (every element carries the number of its
+// linking, and lists only ever append). TDokument builds it on the first
+// query of a large drawing and keeps it current in DodajElement, UsunElement
+// and PoZmianie.
 #pragma once
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "model/elementy.h"
@@ -34,6 +39,9 @@ class TIndeksPrzestrzenny {
   void Zapytaj(int lista, const TProstokat& box, std::vector<TElement*>& wynik) const;
   // The same for the union of several boxes (each element once).
   void Zapytaj(int lista, const std::vector<TProstokat>& boxy, std::vector<TElement*>& wynik) const;
+  // Every indexed element of every list whose extent meets the closed box
+  // (the always-returned ones included), with its linking number, in no order.
+  void ZapytajNumery(const TProstokat& box, std::vector<std::pair<std::uint64_t, TElement*>>& wynik) const;
 
   // A box holding every extent ever indexed (it does not shrink on removal).
   const TProstokat& Zasieg() const { return zasieg_; }
@@ -44,39 +52,42 @@ class TIndeksPrzestrzenny {
   struct TWpis {
     std::uint64_t Numer;
     std::int32_t Poziom;  // -1: the always-returned bucket
-    std::int64_t CX, CY;
+    std::uint32_t Pozycja;  // in its block's (or the bucket's) array
+    std::int64_t BX, BY;    // block
   };
-  struct TWpisKomorki {
+  // An element in a block: its linking number shifted left by 6 bits with
+  // its cell within the block (row * 8 + column) below.
+  struct TWpisBloku {
     TElement* E;
-    std::uint64_t Numer;
+    std::uint64_t NumerKomorka;
   };
-  struct TKomorka {
-    std::int64_t CX = 0, CY = 0;
-    std::vector<TWpisKomorki> Elementy;
+  struct TBlok {
+    std::int64_t BX = 0, BY = 0;
+    std::vector<TWpisBloku> Elementy;
   };
-  struct TKluczKomorki {
-    std::int64_t CX, CY;
-    bool operator==(const TKluczKomorki&) const = default;
+  struct TKluczBloku {
+    std::int64_t BX, BY;
+    bool operator==(const TKluczBloku&) const = default;
   };
-  struct THaszKomorki {
-    std::size_t operator()(const TKluczKomorki& k) const {
-      return static_cast<std::size_t>(static_cast<std::uint64_t>(k.CX) * 0x9E3779B97F4A7C15ull ^
-                                      static_cast<std::uint64_t>(k.CY));
+  struct THaszBloku {
+    std::size_t operator()(const TKluczBloku& k) const {
+      return static_cast<std::size_t>(static_cast<std::uint64_t>(k.BX) * 0x9E3779B97F4A7C15ull ^
+                                      static_cast<std::uint64_t>(k.BY));
     }
   };
-  using TPoziom = std::unordered_map<TKluczKomorki, TKomorka, THaszKomorki>;
+  using TPoziom = std::unordered_map<TKluczBloku, TBlok, THaszBloku>;
 
   void Wstaw(TElement* e, std::uint64_t numer);
   void Wyjmij(TElement* e, const TWpis& w);
+  // Elements of one list meeting the box, as (number, element).
+  void Zbierz(int lista, const TProstokat& box, std::vector<std::pair<std::uint64_t, TElement*>>& z) const;
 
   std::unordered_map<const TElement*, TWpis> wpisy_;
   std::vector<TPoziom> poziomy_[LiczbaList];
-  std::vector<TWpisKomorki> zawsze_[LiczbaList];
+  std::vector<TWpisBloku> zawsze_[LiczbaList];  // NumerKomorka holds the number alone
   std::uint64_t licznik_ = 0;
   TProstokat zasieg_{0, 0, 0, 0};
   bool pusty_ = true;
-
-  void Zbierz(int lista, const TProstokat& box, std::vector<std::pair<std::uint64_t, TElement*>>& z) const;
 };
 
 }  // namespace planora

@@ -123,6 +123,8 @@ void TDokument::NowyRysunek() {
   UtworzWarstwyDomyslne();
   TWar[0].Pierwszy = pierwszy0;
   TWar[0].Ostatni = ostatni0;
+  zasieg_.reset();
+  for (const TElement* e = pierwszy0; e; e = e->NastNaWar) Poszerz(e);
   OgrodzeniePokazane = false;
   AktywnaWarstwa = 1;
   Zmieniony = false;

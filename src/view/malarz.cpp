@@ -2,7 +2,11 @@
 #include "view/malarz.h"
 
 #include <algorithm>
+#include <bit>
+#include <utility>
 #include <cmath>
+#include <cstddef>
+#include <limits>
 
 #include <QFont>
 #include <QPainter>
@@ -54,6 +58,23 @@ bool Przytnij(double& ax, double& ay, double& bx, double& by, double x0, double 
   ax = nax;
   ay = nay;
   return true;
+}
+
+// Least-significant-digit radix sort of the keys' low `bity` bits (stable).
+template <typename T>
+void SortujPozycyjnie(std::vector<T>& v, std::vector<T>& bufor, int bity) {
+  constexpr int kCyfra = 11;
+  constexpr std::size_t kKoszyki = std::size_t{1} << kCyfra;
+  bufor.resize(v.size());
+  std::vector<std::size_t> licz(kKoszyki);
+  for (int przes = 0; przes < bity; przes += kCyfra) {
+    std::fill(licz.begin(), licz.end(), 0);
+    for (const T& x : v) ++licz[(x.Klucz >> przes) & (kKoszyki - 1)];
+    std::size_t suma = 0;
+    for (std::size_t& l : licz) suma += std::exchange(l, suma);
+    for (const T& x : v) bufor[licz[(x.Klucz >> przes) & (kKoszyki - 1)]++] = x;
+    v.swap(bufor);
+  }
 }
 
 // Pixel positions are mostly whole already (the mapping rounded them).
@@ -366,31 +387,118 @@ void TMalarz::RysujSiatke() {
   }
 }
 
+inline void TMalarz::RysujWOknie(const TElement* e, const TOknoElementow& o) {
+  if (e->Rozmiar <= o.Prog) {
+    // Tiny: one pixel at the extent's south-west corner.
+    if (e->XMin < o.PX || e->XMin > o.XG + o.S || e->YMin < o.PY - o.S || e->YMin > o.YP) return;
+    const int r = widok_.NaWiersz(e->XMin), c = widok_.NaKolumne(e->YMin);
+    Piksel(c, r, KolorQ(KolorElementu(e, false, -1)), trNormalny);
+    return;
+  }
+  if (e->XMax / JednostekNaMetr < o.MX0 || e->XMin / JednostekNaMetr > o.MX1 || e->YMax / JednostekNaMetr < o.MY0 ||
+      e->YMin / JednostekNaMetr > o.MY1)
+    return;
+  RysujElement(e, trNormalny);
+}
+
+bool TMalarz::RysujElementyZIndeksu(const TOknoElementow& o) {
+  // A box holding every element the walk draws: the corner of a tiny one lies
+  // within a scale step of the window, and whole metres (truncated towards
+  // zero) reach at most two metres past it.
+  const std::int64_t m = std::max<std::int64_t>(o.S, 2 * JednostekNaMetr);
+  auto minus = [](WorldCoord a, std::int64_t b) {
+    WorldCoord r;
+    return __builtin_sub_overflow(a, b, &r) ? std::numeric_limits<WorldCoord>::min() : r;
+  };
+  auto plus = [](WorldCoord a, std::int64_t b) {
+    WorldCoord r;
+    return __builtin_add_overflow(a, b, &r) ? std::numeric_limits<WorldCoord>::max() : r;
+  };
+  const TProstokat box{minus(o.PX, m), minus(o.PY, m), plus(o.XG, m), plus(o.YP, m)};
+  if (!dok_.ZapytajIndeks(box, IndeksOkna == TIndeksOkna::Buduj, kandydaci_)) return false;
+  // The walk's order: the layers in the layer order, within a layer its chain
+  // order, which is linking order. The records are far apart in a large
+  // drawing: each is asked for from memory a few steps before it is read.
+  const std::size_t nWarstw = dok_.TWar.size();
+  constexpr std::uint32_t kBrak = std::numeric_limits<std::uint32_t>::max();
+  std::vector<std::uint32_t> pozycja(nWarstw, kBrak);
+  bool powtorzone = false;
+  for (std::size_t i = 0; i < dok_.TWarKolejnosc.size(); ++i) {
+    const std::int32_t w = dok_.TWarKolejnosc[i];
+    if (w < 0 || static_cast<std::size_t>(w) >= nWarstw || !dok_.TWar[w].Widoczna) continue;
+    if (pozycja[w] != kBrak) powtorzone = true; else pozycja[w] = static_cast<std::uint32_t>(i);
+  }
+  // Sort keys: the layer's position above the linking number.
+  std::uint64_t maksNumer = 0;
+  for (const auto& k : kandydaci_) maksNumer = std::max(maksNumer, k.first);
+  const int bityNumeru = std::bit_width(maksNumer);
+  const int bity = bityNumeru + std::bit_width(dok_.TWarKolejnosc.size());
+  if (bity > 64) return false;  // numbers beyond any session's reach: the walk does it
+  constexpr std::size_t kNaprzod = 16;
+  const std::size_t n = kandydaci_.size();
+  kolejnosc_.clear();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + kNaprzod < n) __builtin_prefetch(&kandydaci_[i + kNaprzod].second->Warstwa);
+    const TElement* e = kandydaci_[i].second;
+    if (e->Warstwa < nWarstw && pozycja[e->Warstwa] != kBrak)
+      kolejnosc_.push_back({static_cast<std::uint64_t>(pozycja[e->Warstwa]) << bityNumeru | kandydaci_[i].first, e});
+  }
+  SortujPozycyjnie(kolejnosc_, bufor_, bity);
+  if (powtorzone) {
+    // A layer listed twice in the order is drawn twice, as the walk does.
+    std::vector<TDoRysowania> kolejne;
+    for (std::size_t i = 0; i < dok_.TWarKolejnosc.size(); ++i) {
+      const std::int32_t w = dok_.TWarKolejnosc[i];
+      if (w < 0 || static_cast<std::size_t>(w) >= nWarstw || pozycja[w] == kBrak) continue;
+      const std::uint64_t warstwa = pozycja[w];
+      auto it = std::lower_bound(kolejnosc_.begin(), kolejnosc_.end(), warstwa << bityNumeru,
+                                 [](const TDoRysowania& a, std::uint64_t k) { return a.Klucz < k; });
+      for (; it != kolejnosc_.end() && it->Klucz >> bityNumeru == warstwa; ++it) kolejne.push_back(*it);
+    }
+    kolejnosc_.swap(kolejne);
+  }
+  const std::size_t ile = kolejnosc_.size();
+  for (std::size_t i = 0; i < ile; ++i) {
+    if (i + kNaprzod < ile) {
+      const char* e = reinterpret_cast<const char*>(kolejnosc_[i + kNaprzod].E);
+      __builtin_prefetch(e + offsetof(TElement, XMin));
+      __builtin_prefetch(e + sizeof(TElement));
+    }
+    if (i + kNaprzod / 2 < ile) {
+      const TElement* e = kolejnosc_[i + kNaprzod / 2].E;
+      if (JestLiniowy(e->Typ)) __builtin_prefetch(static_cast<const TLinia*>(e)->Wierzcholki);
+    }
+    RysujWOknie(kolejnosc_[i].E, o);
+  }
+  return true;
+}
+
 void TMalarz::RysujElementy() {
-  const std::int64_t s = widok_.Skala;
-  const std::int64_t prog = 2 * s;
-  const WorldCoord px = widok_.PoczatekX, py = widok_.PoczatekY;
-  const WorldCoord xg = px + static_cast<WorldCoord>(widok_.H) * s;
-  const WorldCoord yp = py + static_cast<WorldCoord>(widok_.W) * s;
+  TOknoElementow o;
+  o.S = widok_.Skala;
+  o.Prog = 2 * o.S;
+  o.PX = widok_.PoczatekX;
+  o.PY = widok_.PoczatekY;
+  o.XG = o.PX + static_cast<WorldCoord>(widok_.H) * o.S;
+  o.YP = o.PY + static_cast<WorldCoord>(widok_.W) * o.S;
   // The window in whole metres; extents are compared as closed intervals.
-  const WorldCoord mx0 = px / JednostekNaMetr, mx1 = xg / JednostekNaMetr;
-  const WorldCoord my0 = py / JednostekNaMetr, my1 = yp / JednostekNaMetr;
+  o.MX0 = o.PX / JednostekNaMetr;
+  o.MX1 = o.XG / JednostekNaMetr;
+  o.MY0 = o.PY / JednostekNaMetr;
+  o.MY1 = o.YP / JednostekNaMetr;
+  // A window showing a small part of a large drawing asks the index.
+  if (IndeksOkna != TIndeksOkna::Nigdy && dok_.LiczbaElementow() >= TDokument::ProgIndeksu) {
+    if (const auto z = dok_.ZasiegElementow()) {
+      const long double okno = (static_cast<long double>(o.XG) - o.PX) * (static_cast<long double>(o.YP) - o.PY);
+      const long double rysunek = (static_cast<long double>(z->XMax) - z->XMin) *
+                                  (static_cast<long double>(z->YMax) - z->YMin);
+      if (4 * okno < rysunek && RysujElementyZIndeksu(o)) return;
+    }
+  }
   const std::size_t nWarstw = dok_.TWar.size();
   for (const std::int32_t w : dok_.TWarKolejnosc) {
     if (w < 0 || static_cast<std::size_t>(w) >= nWarstw || !dok_.TWar[w].Widoczna) continue;
-    for (const TElement* e = dok_.TWar[w].Pierwszy; e; e = e->NastNaWar) {
-      if (e->Rozmiar <= prog) {
-        // Tiny: one pixel at the extent's south-west corner.
-        if (e->XMin < px || e->XMin > xg + s || e->YMin < py - s || e->YMin > yp) continue;
-        const int r = widok_.NaWiersz(e->XMin), c = widok_.NaKolumne(e->YMin);
-        Piksel(c, r, KolorQ(KolorElementu(e, false, -1)), trNormalny);
-        continue;
-      }
-      if (e->XMax / JednostekNaMetr < mx0 || e->XMin / JednostekNaMetr > mx1 || e->YMax / JednostekNaMetr < my0 ||
-          e->YMin / JednostekNaMetr > my1)
-        continue;
-      RysujElement(e, trNormalny);
-    }
+    for (const TElement* e = dok_.TWar[w].Pierwszy; e; e = e->NastNaWar) RysujWOknie(e, o);
   }
 }
 

@@ -42,6 +42,14 @@ struct TPunktSwiata {
 
 class TMalarz;
 
+// How the full repaint finds the elements of a window that shows a small part
+// of a large drawing: through the document's spatial index, built when it is
+// missing (the map view: one build, then each zoomed repaint costs what it
+// shows); only through an index built already (a one-off picture, where a
+// build costs more than one walk); or never (every layer chain is walked).
+// The picture is the same either way.
+enum class TIndeksOkna { Buduj, Gotowy, Nigdy };
+
 // Steps of the full repaint that other modules fill. The process-wide set
 // (HakiMalarza()) is copied into every painter; a painter's copy may be changed.
 struct THakiMalarza {
@@ -64,6 +72,7 @@ class TMalarz {
   TMalarz& operator=(const TMalarz&) = delete;
 
   THakiMalarza Haki;
+  TIndeksOkna IndeksOkna = TIndeksOkna::Buduj;
 
   // Full repaint: background, rasters, grid, sheets, elements layer by layer,
   // fence, markers, insertion cross.
@@ -119,7 +128,16 @@ class TMalarz {
   void RysujPunkt(const TPunkt* p, TTrybRysowania tryb, std::uint32_t kolor);
   void RysujTekst(const TTekst* t, TTrybRysowania tryb, std::uint32_t kolor);
   void RysujSymbol(const TSymbol* s, TTrybRysowania tryb, std::int64_t kolorWymuszony, bool podswietl);
+  // The window of the element walk: scale, corners, and the same in whole metres.
+  struct TOknoElementow {
+    std::int64_t S, Prog;
+    WorldCoord PX, PY, XG, YP, MX0, MX1, MY0, MY1;
+  };
   void RysujElementy();
+  void RysujWOknie(const TElement* e, const TOknoElementow& o);
+  // The elements the walk would draw, found through the index, in the walk's
+  // order; false when there is no index to ask.
+  bool RysujElementyZIndeksu(const TOknoElementow& o);
 
   // Pixel position of a world point (rounded while it is within the drawable range).
   QPointF Piks(WorldCoord x, WorldCoord y) const;
@@ -144,6 +162,12 @@ class TMalarz {
   std::unique_ptr<QPainter> plotno_;
   TPioro pioro_;
   std::vector<QPointF> punkty_;  // vertices of the linear element being drawn
+  std::vector<std::pair<std::uint64_t, TElement*>> kandydaci_;
+  struct TDoRysowania {
+    std::uint64_t Klucz;  // the layer's position in the layer order, then the linking number
+    const TElement* E;
+  };
+  std::vector<TDoRysowania> kolejnosc_, bufor_;
   QRgb* bity_ = nullptr;
   qsizetype naLinie_ = 0;  // pixels per scan line
   int w_ = 0, h_ = 0;

@@ -1,0 +1,117 @@
+// The spatial index against a plain walk of the lists.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <unordered_map>
+
+#include "model/dokument.h"
+#include "model/pliki_wsparcie.h"
+
+namespace planora {
+namespace {
+
+// Sets the element count from which a document builds its index, for one test.
+struct TProg {
+  explicit TProg(std::size_t n) { TDokument::ProgIndeksu = n; }
+  ~TProg() { TDokument::ProgIndeksu = 20000; }
+};
+
+bool Spotyka(const TElement* e, const TProstokat& b) {
+  return e->XMin <= b.XMax && e->XMax >= b.XMin && e->YMin <= b.YMax && e->YMax >= b.YMin;
+}
+
+// Elements of every size, from a few units to most of the range, many far
+// from the origin on both sides, on several layers, linked in mixed order.
+void Wypelnij(TDokument& d, std::mt19937_64& los, int n) {
+  std::uniform_int_distribution<int> rodzaj(0, 4), warstwa(1, 5), wykladnik(2, 58);
+  std::uniform_int_distribution<WorldCoord> pozycja(-2000000000, 2000000000);
+  for (int i = 0; i < n; ++i) {
+    const std::int64_t rozmiar = std::int64_t{1} << wykladnik(los);
+    const WorldCoord x = i % 50 == 0 ? -rozmiar : pozycja(los), y = i % 70 == 0 ? rozmiar / 3 : pozycja(los);
+    const int w = warstwa(los);
+    switch (rodzaj(los)) {
+      case 0: d.DodajElement(test::Linia(w, rePolilinia, {{x, y}, {x + rozmiar % 100000, y - rozmiar % 70000}})); break;
+      case 1: d.DodajElement(test::Punkt(w, x, y, "7")); break;
+      case 2: d.DodajElement(test::Okrag(w, x, y, std::min<std::int64_t>(rozmiar, std::int64_t{1} << 59))); break;
+      case 3: d.DodajElement(test::Linia(w, reLinia, {{x, y}})); break;  // one vertex: always returned
+      default: d.DodajElement(test::Tekst(w, x, y, "T")); break;
+    }
+  }
+}
+
+TEST(Indeks, ZapytaniaJakPrzegladListPrzyZmianach) {
+  TProg prog(0);
+  std::mt19937_64 los(7);
+  TDokument d;
+  Wypelnij(d, los, 4000);
+  std::uniform_int_distribution<WorldCoord> srodek(-2100000000, 2100000000);
+  std::uniform_int_distribution<int> wykladnik(0, 62);
+  auto sprawdz = [&](int runda) {
+    for (int i = 0; i < 150; ++i) {
+      const WorldCoord cx = srodek(los), cy = srodek(los);
+      const std::int64_t r = (std::int64_t{1} << wykladnik(los)) / 2;
+      const TProstokat box{std::max(cx - r, -(std::int64_t{1} << 61)), std::max(cy - r, -(std::int64_t{1} << 61)),
+                           std::min(cx + r, std::int64_t{1} << 61), std::min(cy + r, std::int64_t{1} << 61)};
+      for (const TLista* l : {&d.Linie, &d.Punkty, &d.Teksty, &d.Okregi}) {
+        std::vector<TElement*> zIndeksu, oczekiwane;
+        ASSERT_TRUE(d.ZapytajIndeks(*l, box, zIndeksu));
+        for (TElement* e = l->Pierwszy; e; e = e->Nast) {
+          const bool jeden = JestLiniowy(e->Typ) && !static_cast<TLinia*>(e)->Wierzcholki->Nast;
+          if (jeden || Spotyka(e, box)) oczekiwane.push_back(e);
+        }
+        ASSERT_EQ(zIndeksu, oczekiwane) << "round " << runda << " box " << i;
+      }
+    }
+  };
+  sprawdz(0);
+  // Removals, moves and new elements keep it current.
+  std::vector<TElement*> wszystkie;
+  for (TElement* e = d.Okregi.Pierwszy; e; e = e->Nast) wszystkie.push_back(e);
+  for (TElement* e = d.Punkty.Pierwszy; e; e = e->Nast) wszystkie.push_back(e);
+  std::shuffle(wszystkie.begin(), wszystkie.end(), los);
+  for (std::size_t i = 0; i < wszystkie.size() / 2; ++i) {
+    TElement* e = wszystkie[i];
+    if (i % 2) {
+      d.UsunElement(e);
+      continue;
+    }
+    d.PrzedZmiana(e);
+    auto* o = static_cast<TOkrag*>(e);
+    if (e->Typ == reOkrag) o->X = srodek(los), o->R = std::int64_t{1} << wykladnik(los) % 50;
+    else static_cast<TPunkt*>(e)->Y = srodek(los);
+    UstalZakres(e);
+    d.PoZmianie(e);
+  }
+  Wypelnij(d, los, 1000);
+  sprawdz(1);
+}
+
+// Numbers of a lazily built index follow every kind list and every layer
+// chain, however the kinds and layers were interleaved when linked.
+TEST(Indeks, NumeryRosnaWzdluzListILancuchow) {
+  TProg prog(static_cast<std::size_t>(-1));
+  std::mt19937_64 los(3);
+  TDokument d;
+  Wypelnij(d, los, 3000);
+  for (int i = 0; i < 300; ++i) d.UsunElement(i % 2 ? d.Linie.Pierwszy : d.Punkty.Ostatni);
+  TDokument::ProgIndeksu = 0;
+  std::vector<std::pair<std::uint64_t, TElement*>> wynik;
+  ASSERT_TRUE(d.ZapytajIndeks(TProstokat{INT64_MIN / 2, INT64_MIN / 2, INT64_MAX / 2, INT64_MAX / 2}, true, wynik));
+  ASSERT_EQ(wynik.size(), d.LiczbaElementow());
+  std::unordered_map<const TElement*, std::uint64_t> numer;
+  for (const auto& [n, e] : wynik) numer[e] = n;
+  for (const TLista* l : {&d.Linie, &d.Punkty, &d.Teksty, &d.Okregi})
+    for (const TElement* e = l->Pierwszy; e && e->Nast; e = e->Nast) ASSERT_LT(numer[e], numer[e->Nast]);
+  for (const TWarstwa& w : d.TWar)
+    for (const TElement* e = w.Pierwszy; e && e->NastNaWar; e = e->NastNaWar) ASSERT_LT(numer[e], numer[e->NastNaWar]);
+  // Elements linked afterwards come after all of them.
+  d.DodajElement(test::Okrag(2, 0, 0, 5));
+  ASSERT_TRUE(d.ZapytajIndeks(TProstokat{-1, -1, 1, 1}, false, wynik));
+  const auto nowy = std::find_if(wynik.begin(), wynik.end(), [&](const auto& p) { return p.second == d.Okregi.Ostatni; });
+  ASSERT_NE(nowy, wynik.end());
+  for (const auto& [e, n] : numer) EXPECT_LT(n, nowy->first);
+}
+
+}  // namespace
+}  // namespace planora
