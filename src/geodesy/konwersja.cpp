@@ -98,7 +98,27 @@ std::array<std::int32_t, 5> Tablica(const TParametryUkladu& p) {
   return {p.Rodzaj, p.Strefa, p.Korekta, p.Szerokosc, p.Poludnik};
 }
 
-// One PROJ context per thread and the pipelines created in it.
+const QString& BladZasiegu() {
+  static const QString t = QStringLiteral("Współrzędne poza zasięgiem układu.");
+  return t;
+}
+
+bool Skonczone(const PJ_COORD& c) { return std::isfinite(c.xyz.x) && std::isfinite(c.xyz.y) && std::isfinite(c.xyz.z); }
+
+}  // namespace
+
+// A pair of systems resolved once: their forms and the pipeline between them.
+struct TKonwerter::TPara {
+  QString Blad;                  // why the pair is refused; empty when it converts
+  bool Tozsame = false;          // the same system: coordinates pass unchanged
+  TPostac Z = TPostac::Plaska, Na = TPostac::Plaska;
+  PJ* Pj = nullptr;              // owned by the thread's store; null when it could not be made
+};
+
+namespace {
+
+// One PROJ context per thread, the pipelines created in it and the pairs of
+// system codes resolved so far.
 class TPamiecPotokow {
  public:
   TPamiecPotokow() : ctx_(proj_context_create()) { proj_log_level(ctx_, PJ_LOG_NONE); }
@@ -120,9 +140,54 @@ class TPamiecPotokow {
   }
   std::size_t Liczba() const { return potoki_.size(); }
 
+  // The pair of parameter sets, resolved on first use.
+  const TKonwerter::TPara& Para(const TParametryUkladu& z, const TParametryUkladu& na) {
+    const TKlucz k{Tablica(z), Tablica(na)};
+    auto it = pary_.find(k);
+    if (it == pary_.end()) it = pary_.emplace(k, Rozwiaz(z, na)).first;
+    return it->second;
+  }
+  // The pair of system codes (with the correction model), resolved on first use.
+  const TKonwerter::TPara& Para(std::int32_t z, std::int32_t na, std::int32_t korekta) {
+    if (ostatnia_ && ostatniKlucz_ == std::array<std::int32_t, 3>{z, na, korekta}) return *ostatnia_;
+    const std::array<std::int32_t, 3> k{z, na, korekta};
+    auto it = paryKodow_.find(k);
+    if (it == paryKodow_.end()) {
+      TKonwerter::TPara p;
+      for (std::int32_t kod : {z, na}) {
+        p.Blad = BladUkladu(kod);
+        if (!p.Blad.isEmpty()) break;
+      }
+      if (p.Blad.isEmpty()) p = Para(*ParametryUkladu(z, korekta), *ParametryUkladu(na, korekta));
+      it = paryKodow_.emplace(k, p).first;
+    }
+    ostatniKlucz_ = k;
+    ostatnia_ = &it->second;
+    return it->second;
+  }
+
  private:
+  TKonwerter::TPara Rozwiaz(const TParametryUkladu& z, const TParametryUkladu& na) {
+    TKonwerter::TPara p;
+    const auto dz = Definicja(z);
+    const auto dn = Definicja(na);
+    if (!dz || !dn) {
+      p.Blad = QStringLiteral("Układ nie jest obsługiwany.");
+      return p;
+    }
+    p.Z = dz->Postac;
+    p.Na = dn->Postac;
+    p.Tozsame = BezKorekty(z) == BezKorekty(na);
+    if (!p.Tozsame) p.Pj = Potok(z, na);
+    return p;
+  }
+
   PJ_CONTEXT* ctx_;
   std::map<TKlucz, PJ*> potoki_;
+  std::map<TKlucz, TKonwerter::TPara> pary_;
+  std::map<std::array<std::int32_t, 3>, TKonwerter::TPara> paryKodow_;
+  std::array<std::int32_t, 3> ostatniKlucz_{};
+  const TKonwerter::TPara* ostatnia_ = nullptr;
 };
 
 TPamiecPotokow& Pamiec() {
@@ -130,12 +195,52 @@ TPamiecPotokow& Pamiec() {
   return p;
 }
 
-const QString& BladZasiegu() {
-  static const QString t = QStringLiteral("Współrzędne poza zasięgiem układu.");
-  return t;
+// One point through a resolved pair.
+bool Konwertuj(const TKonwerter::TPara& p, long double c1, long double c2, long double c3, long double& r1,
+               long double& r2, long double& r3, long double& obrot, bool zObrotem, QString* blad) {
+  r1 = r2 = r3 = obrot = 0;
+  if (!p.Blad.isEmpty()) {
+    if (blad) *blad = p.Blad;
+    return false;
+  }
+  if (p.Tozsame) {
+    r1 = c1;
+    r2 = c2;
+    r3 = p.Na == TPostac::Plaska ? 0 : c3;
+    return true;
+  }
+  if (!p.Pj) {
+    if (blad) *blad = BladZasiegu();
+    return false;
+  }
+  auto wejscie = [&](long double a, long double b, long double c) {
+    switch (p.Z) {
+      case TPostac::Plaska: return proj_coord(static_cast<double>(b), static_cast<double>(a), 0, 0);
+      case TPostac::Geograficzna:
+        return proj_coord(static_cast<double>(b * kSekundyNaRad), static_cast<double>(a * kSekundyNaRad),
+                          static_cast<double>(c), 0);
+      default: return proj_coord(static_cast<double>(a), static_cast<double>(b), static_cast<double>(c), 0);
+    }
+  };
+  const PJ_COORD w = proj_trans(p.Pj, PJ_FWD, wejscie(c1, c2, c3));
+  if (!Skonczone(w)) {
+    if (blad) *blad = BladZasiegu();
+    return false;
+  }
+  switch (p.Na) {
+    case TPostac::Plaska: r1 = w.xyz.y; r2 = w.xyz.x; r3 = 0; break;
+    case TPostac::Geograficzna:
+      r1 = w.xyz.y / kSekundyNaRad; r2 = w.xyz.x / kSekundyNaRad; r3 = w.xyz.z; break;
+    case TPostac::Geocentryczna: r1 = w.xyz.x; r2 = w.xyz.y; r3 = w.xyz.z; break;
+  }
+  if (zObrotem && p.Z == TPostac::Plaska && p.Na == TPostac::Plaska) {
+    // Images of a 1 m step north along source X.
+    const PJ_COORD s = proj_trans(p.Pj, PJ_FWD, wejscie(c1 - 0.5L, c2, 0));
+    const PJ_COORD n = proj_trans(p.Pj, PJ_FWD, wejscie(c1 + 0.5L, c2, 0));
+    if (Skonczone(s) && Skonczone(n)) obrot = std::atan2(n.xyz.x - s.xyz.x, n.xyz.y - s.xyz.y);
+  }
+  return true;
 }
-
-bool Skonczone(const PJ_COORD& c) { return std::isfinite(c.xyz.x) && std::isfinite(c.xyz.y) && std::isfinite(c.xyz.z); }
 
 }  // namespace
 
@@ -197,66 +302,23 @@ std::string PotokProj(const TParametryUkladu& z, const TParametryUkladu& na) {
 bool XyConv(long double c1, long double c2, long double c3, long double& r1, long double& r2, long double& r3,
             long double& r4, long double& obrot, const TParametryUkladu& z, const TParametryUkladu& na,
             QString* blad) {
-  r1 = r2 = r3 = r4 = obrot = 0;
-  const auto dz = Definicja(z);
-  const auto dn = Definicja(na);
-  if (!dz || !dn) {
-    if (blad) *blad = QStringLiteral("Układ nie jest obsługiwany.");
-    return false;
-  }
-  if (BezKorekty(z) == BezKorekty(na)) {
-    r1 = c1;
-    r2 = c2;
-    r3 = dn->Postac == TPostac::Plaska ? 0 : c3;
-    return true;
-  }
-  PJ* pj = Pamiec().Potok(z, na);
-  if (!pj) {
-    if (blad) *blad = BladZasiegu();
-    return false;
-  }
-  auto wejscie = [&](long double a, long double b, long double c) {
-    switch (dz->Postac) {
-      case TPostac::Plaska: return proj_coord(static_cast<double>(b), static_cast<double>(a), 0, 0);
-      case TPostac::Geograficzna:
-        return proj_coord(static_cast<double>(b * kSekundyNaRad), static_cast<double>(a * kSekundyNaRad),
-                          static_cast<double>(c), 0);
-      default: return proj_coord(static_cast<double>(a), static_cast<double>(b), static_cast<double>(c), 0);
-    }
-  };
-  const PJ_COORD w = proj_trans(pj, PJ_FWD, wejscie(c1, c2, c3));
-  if (!Skonczone(w)) {
-    if (blad) *blad = BladZasiegu();
-    return false;
-  }
-  switch (dn->Postac) {
-    case TPostac::Plaska: r1 = w.xyz.y; r2 = w.xyz.x; r3 = 0; break;
-    case TPostac::Geograficzna:
-      r1 = w.xyz.y / kSekundyNaRad; r2 = w.xyz.x / kSekundyNaRad; r3 = w.xyz.z; break;
-    case TPostac::Geocentryczna: r1 = w.xyz.x; r2 = w.xyz.y; r3 = w.xyz.z; break;
-  }
-  if (dz->Postac == TPostac::Plaska && dn->Postac == TPostac::Plaska) {
-    // Images of a 1 m step north along source X.
-    const PJ_COORD s = proj_trans(pj, PJ_FWD, wejscie(c1 - 0.5L, c2, 0));
-    const PJ_COORD n = proj_trans(pj, PJ_FWD, wejscie(c1 + 0.5L, c2, 0));
-    if (Skonczone(s) && Skonczone(n)) obrot = std::atan2(n.xyz.x - s.xyz.x, n.xyz.y - s.xyz.y);
-  }
-  return true;
+  r4 = 0;
+  return Konwertuj(Pamiec().Para(z, na), c1, c2, c3, r1, r2, r3, obrot, true, blad);
+}
+
+TKonwerter::TKonwerter(std::int32_t z, std::int32_t na, std::int32_t korekta) : para_(&Pamiec().Para(z, na, korekta)) {}
+
+const QString& TKonwerter::Blad() const { return para_->Blad; }
+
+bool TKonwerter::Konwertuj(long double c1, long double c2, long double c3, TWynikKonwersji& w, TObrot obrot,
+                           QString* blad) const {
+  return planora::Konwertuj(*para_, c1, c2, c3, w.R1, w.R2, w.R3, w.Obrot, obrot == TObrot::Licz, blad);
 }
 
 std::optional<TWynikKonwersji> KonwertujUklad(std::int32_t z, std::int32_t na, std::int32_t korekta, long double c1,
-                                              long double c2, long double c3, QString* blad) {
-  for (std::int32_t kod : {z, na}) {
-    const QString b = BladUkladu(kod);
-    if (!b.isEmpty()) {
-      if (blad) *blad = b;
-      return std::nullopt;
-    }
-  }
+                                              long double c2, long double c3, QString* blad, TObrot obrot) {
   TWynikKonwersji w;
-  long double r4 = 0;
-  if (!XyConv(c1, c2, c3, w.R1, w.R2, w.R3, r4, w.Obrot, *ParametryUkladu(z, korekta), *ParametryUkladu(na, korekta),
-              blad))
+  if (!Konwertuj(Pamiec().Para(z, na, korekta), c1, c2, c3, w.R1, w.R2, w.R3, w.Obrot, obrot == TObrot::Licz, blad))
     return std::nullopt;
   return w;
 }

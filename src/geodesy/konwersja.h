@@ -47,8 +47,12 @@
 // Rotation: the target grid azimuth minus the source grid azimuth of the same
 // direction at the point, in radians; adding it to an azimuth measured in the
 // source grid gives the azimuth in the target grid. It is computed by pushing
-// the point 0.5 m south and north along source X through the same pipeline.
-// It is 0 when the source or the target is geographic or geocentric.
+// the point 0.5 m south and north along source X through the same pipeline
+// (two more transformations), so only for callers that ask for it. It is 0
+// when the source or the target is geographic or geocentric.
+//
+// A pair of codes is resolved once per thread (its definitions, the pipeline):
+// after the first point a conversion costs PROJ's own transformation.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -86,7 +90,26 @@ bool XyConv(long double c1, long double c2, long double c3, long double& r1, lon
 
 struct TWynikKonwersji {
   long double R1 = 0, R2 = 0, R3 = 0;
-  long double Obrot = 0;
+  long double Obrot = 0;  // 0 unless asked for
+};
+
+// Whether a conversion also gives the rotation.
+enum class TObrot { Licz, Pomin };
+
+// One pair of system codes prepared for many points.
+class TKonwerter {
+ public:
+  TKonwerter(std::int32_t z, std::int32_t na, std::int32_t korekta);
+  // Empty when the pair converts; otherwise the message that refuses it.
+  const QString& Blad() const;
+  // As KonwertujUklad; false with *blad set when the point cannot be converted.
+  bool Konwertuj(long double c1, long double c2, long double c3, TWynikKonwersji& w, TObrot obrot,
+                 QString* blad = nullptr) const;
+
+  struct TPara;
+
+ private:
+  const TPara* para_;  // kept by the thread's store of pairs
 };
 
 // Converts (c1, c2, c3) from the system code z to the code na. Plane systems:
@@ -95,7 +118,8 @@ struct TWynikKonwersji {
 // results are in the same units of the target system (r3 = 0 for a plane
 // target). nullopt with *blad set when the conversion is refused or fails.
 std::optional<TWynikKonwersji> KonwertujUklad(std::int32_t z, std::int32_t na, std::int32_t korekta, long double c1,
-                                              long double c2, long double c3, QString* blad = nullptr);
+                                              long double c2, long double c3, QString* blad = nullptr,
+                                              TObrot obrot = TObrot::Licz);
 
 // How many pipelines this thread has created so far (one per pair of
 // systems, whatever the number of points); for tests.

@@ -65,12 +65,10 @@ long double KatWZakresie(long double a) {
 
 bool TransformujElementy(TDokument& dokument, const TListaElementow& elementy, std::int32_t z, std::int32_t na,
                          std::int32_t korekta, const TRysujElement& wymaz, const TRysujElement& rysuj) {
-  for (std::int32_t kod : {z, na}) {
-    const QString blad = BladUkladu(kod);
-    if (!blad.isEmpty()) {
-      Komunikat(blad);
-      return false;
-    }
+  const TKonwerter konwerter(z, na, korekta);
+  if (!konwerter.Blad().isEmpty()) {
+    Komunikat(konwerter.Blad());
+    return false;
   }
   std::vector<TPara> pary;
   std::vector<TWynikKonwersji> wyniki;
@@ -84,13 +82,15 @@ bool TransformujElementy(TDokument& dokument, const TListaElementow& elementy, s
     wyniki.clear();
     bool ok = true;
     for (const TPara& p : pary) {
-      const auto w = KonwertujUklad(z, na, korekta, static_cast<long double>(*p.X) / JednostekNaMetr,
-                                    static_cast<long double>(*p.Y) / JednostekNaMetr, 0, &bladZasiegu);
-      if (!w) {
+      // Only arcs turn with the grid.
+      TWynikKonwersji w;
+      if (!konwerter.Konwertuj(static_cast<long double>(*p.X) / JednostekNaMetr,
+                               static_cast<long double>(*p.Y) / JednostekNaMetr, 0, w,
+                               p.Luk ? TObrot::Licz : TObrot::Pomin, &bladZasiegu)) {
         ok = false;
         break;
       }
-      wyniki.push_back(*w);
+      wyniki.push_back(w);
     }
     if (!ok) continue;
     if (wymaz) wymaz(e);

@@ -71,7 +71,7 @@ TWynikGps DodajPunktGps(TDokument& d, std::int32_t kodZrodla, std::string_view n
     Komunikat(odmowa);
     return TWynikGps::Odmowa;
   }
-  const auto w = KonwertujUklad(kodZrodla, cel, d.Opcje.Korekta65, c1, c2, c3);
+  const auto w = KonwertujUklad(kodZrodla, cel, d.Opcje.Korekta65, c1, c2, c3, nullptr, TObrot::Pomin);
   if (!w || std::fabs(w->R1) > kMaksMetrow || std::fabs(w->R2) > kMaksMetrow) return TWynikGps::BladPunktu;
   const TWymiary wym = Wymiary(d.Opcje, klasa);
   DodajPunkt(d, numer, ZMetrow(w->R1), ZMetrow(w->R2), warstwa, kolor, wym, Przesuniecie(wym.Wielkosc), 10000);

@@ -3,7 +3,9 @@
 
 #include "support/wsparcie.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 
 namespace planora {
@@ -75,6 +77,96 @@ TEST(CliConvert, UsageErrors) {
                                QStringList{"convert", "1", "7", "1", "2", "--fast"}}) {
     EXPECT_EQ(Uruchom(a).Kod, 2) << a.join(' ').toStdString();
   }
+}
+
+// The batch gives for each point the very line of the one-point command.
+TEST(CliConvertBatch, LinesAsTheOnePointCommand) {
+  QTemporaryDir kat;
+  const QString plik = kat.filePath(QStringLiteral("punkty.txt"));
+  struct {
+    int Z, Na;
+    QStringList Punkty;
+  } const tabela[] = {
+      {1, 7, {"5400000 4630000", "5410000.5 4620000.25 0", "5.4e6 +4.63e6", "5399999.999999 4630000.0000001"}},
+      {3, 8, {"5600000 5500000"}},
+      {25, 7, {"188640 65880 120.5", "180036 75600 250"}},
+      {7, 25, {"5807447.155577 6520417.666897"}},
+      {7, 26, {"5767151.188012556 6705995.460606650"}},
+      {26, 3, {"3625503.319964 1115350.456456 5110514.213088"}},
+      {1, 101, {"5400000.25 4630000.75 17"}},  // the same systems: unchanged, r3 0
+  };
+  for (const auto& t : tabela) {
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(t.Punkty.join(QLatin1Char('\n')).toUtf8() + "\n");
+    f.close();
+    const TWynik w = Uruchom({"convert", QString::number(t.Z), QString::number(t.Na), "--batch", plik});
+    EXPECT_EQ(w.Kod, 0) << w.Bledy.toStdString();
+    QString oczekiwane;
+    for (const QString& p : t.Punkty)
+      oczekiwane += Uruchom(QStringList{"convert", QString::number(t.Z), QString::number(t.Na)} + p.split(' ')).Wyjscie;
+    EXPECT_EQ(w.Wyjscie, oczekiwane) << t.Z << " -> " << t.Na;
+  }
+}
+
+TEST(CliConvertBatch, CommentsBlankLinesAndBadLines) {
+  QTemporaryDir kat;
+  const QString plik = kat.filePath(QStringLiteral("punkty.txt"));
+  QFile f(plik);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("# punkty osnowy\r\n5400000 4630000\r\n\r\n  \t\nx 4630000\n5400000\n5400000 4630000 0 1\n"
+          "5400000 1,5\n#\n5400000\t4630000");
+  f.close();
+  const TWynik jeden = Uruchom({"convert", "1", "7", "5400000", "4630000"});
+  const TWynik w = Uruchom({"convert", "1", "7", "--batch", plik});
+  EXPECT_EQ(w.Kod, 1);
+  EXPECT_EQ(w.Wyjscie, "# punkty osnowy\n" + jeden.Wyjscie + "\n  \t\n#\n" + jeden.Wyjscie);
+  EXPECT_EQ(w.Bledy, QStringLiteral("Błąd w linii 5\nBłąd w linii 6\nBłąd w linii 7\nBłąd w linii 8\n"));
+}
+
+// Standard input, and a list long enough to be shared among the processors:
+// the lines stay in order.
+TEST(CliConvertBatch, StandardInputAndLongListsKeepTheOrder) {
+  QByteArray wejscie;
+  for (int i = 0; i < 60000; ++i)
+    wejscie += i % 1000 == 7 ? QByteArray("zly\n") : QByteArray::number(5400000 + i) + " 4630000\n";
+  QProcess p;
+  p.start(QStringLiteral(PLANORA_BIN_DIR "/planora-cli"), {"convert", "1", "7", "--batch", "-"});
+  p.write(wejscie);
+  p.closeWriteChannel();
+  ASSERT_TRUE(p.waitForFinished(120000));
+  EXPECT_EQ(p.exitCode(), 1);
+  const QList<QByteArray> linie = p.readAllStandardOutput().split('\n');
+  ASSERT_EQ(linie.size(), 60000 - 60 + 1);
+  const QString pierwszy = Uruchom({"convert", "1", "7", "5400000", "4630000"}).Wyjscie;
+  const QString ostatni = Uruchom({"convert", "1", "7", QString::number(5400000 + 59999), "4630000"}).Wyjscie;
+  EXPECT_EQ(QString::fromUtf8(linie.front()) + "\n", pierwszy);
+  EXPECT_EQ(QString::fromUtf8(linie[linie.size() - 2]) + "\n", ostatni);
+  const QString bledy = QString::fromUtf8(p.readAllStandardError());
+  const QStringList linieBledow = bledy.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(linieBledow.size(), 60);
+  for (int i = 0; i < 60; ++i) EXPECT_EQ(linieBledow[i], QStringLiteral("Błąd w linii %1").arg(i * 1000 + 8));
+  // From a file the list is read in one piece and shared among the processors.
+  QTemporaryDir kat;
+  QFile f(kat.filePath(QStringLiteral("punkty.txt")));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(wejscie);
+  f.close();
+  const TWynik zPliku = Uruchom({"convert", "1", "7", "--batch", f.fileName()});
+  EXPECT_EQ(zPliku.Kod, 1);
+  EXPECT_EQ(zPliku.Wyjscie.toUtf8(), linie.join('\n'));
+  EXPECT_EQ(zPliku.Bledy, bledy);
+}
+
+TEST(CliConvertBatch, Failures) {
+  const TWynik odmowa = Uruchom({"convert", "22", "7", "--batch", "-"});
+  EXPECT_EQ(odmowa.Kod, 1);
+  EXPECT_EQ(odmowa.Bledy, QStringLiteral("Układ 42_83 nie jest obsługiwany.\n"));
+  const TWynik brak = Uruchom({"convert", "1", "7", "--batch", "/nie/ma/takiego/pliku"});
+  EXPECT_EQ(brak.Kod, 1);
+  EXPECT_EQ(brak.Bledy, QStringLiteral("Błąd odczytu pliku!\n"));
+  for (const QStringList& a : {QStringList{"convert", "1", "--batch", "x"}, QStringList{"convert", "1", "7", "1", "2", "--batch"}})
+    EXPECT_EQ(Uruchom(a).Kod, 2) << a.join(' ').toStdString();
 }
 
 }  // namespace
