@@ -1,5 +1,17 @@
+// Text widths: the advance of a text at a character height of 1000 pixels,
+// scaled to the height. A font keeps a table of the advances of the
+// Windows-1250 characters, measured once each, and of the pairs of characters
+// whose advances are known to add up within a text (no ligature, no kerning,
+// no substitution between them): a text made only of such pairs is the sum of
+// its characters' advances, the same value the font engine gives for the whole
+// text (advances are whole 1/64 pixels, their sums exact). Any other text is
+// measured whole.
 #include <QFontMetricsF>
-#include <QHash>
+
+#include <array>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "model/cp1250.h"
 #include "model/dokument.h"
@@ -7,30 +19,89 @@
 namespace planora {
 namespace {
 
-// Font metrics at a character height of 1000 pixels, one per font name.
-const QFontMetricsF& Miara(const QString& czcionka) {
-  static QHash<QString, QFontMetricsF*> pamiec;
-  auto it = pamiec.constFind(czcionka);
-  if (it != pamiec.constEnd()) return **it;
-  QFont f(czcionka);
+QFont Czcionka(const QString& nazwa) {
+  QFont f(nazwa);
   f.setPixelSize(1000);
   f.setKerning(false);
-  auto* m = new QFontMetricsF(f);
-  pamiec.insert(czcionka, m);
-  return *m;
+  return f;
+}
+
+// Characters whose advance may depend on where they stand (tabs and other
+// controls, the soft hyphen): texts with them are measured whole.
+constexpr bool Staly(unsigned char b) {
+  return b >= 0x20 && b != 0x7F && b != 0x81 && b != 0x83 && b != 0x88 && b != 0x90 && b != 0x98 && b != 0xAD;
+}
+
+class TMiara {
+ public:
+  explicit TMiara(const QString& czcionka) : metryka_(Czcionka(czcionka)) { znaki_.fill(-1.0); }
+
+  qreal Calosc(const QString& tekst) const { return metryka_.horizontalAdvance(tekst); }
+
+  // The advance of a Windows-1250 text, from the table where it adds up.
+  qreal Szerokosc(const std::string& tekst) {
+    qreal suma = 0;
+    unsigned char poprz = 0;
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+      const auto b = static_cast<unsigned char>(tekst[i]);
+      if (!Staly(b) || (i > 0 && !Sumuje(poprz, b))) return Calosc(Z1250(tekst));
+      suma += Znak(b);
+      poprz = b;
+    }
+    return suma;
+  }
+
+ private:
+  qreal Znak(unsigned char b) {
+    if (znaki_[b] < 0) znaki_[b] = Calosc(Z1250(std::string_view(reinterpret_cast<const char*>(&b), 1)));
+    return znaki_[b];
+  }
+  bool Sumuje(unsigned char a, unsigned char b) {
+    std::uint8_t& p = pary_[a * 256 + b];
+    if (p == 0) {
+      const char para[2] = {static_cast<char>(a), static_cast<char>(b)};
+      p = Calosc(Z1250(std::string_view(para, 2))) == Znak(a) + Znak(b) ? 1 : 2;
+    }
+    return p == 1;
+  }
+
+  QFontMetricsF metryka_;
+  std::array<qreal, 256> znaki_;
+  std::vector<std::uint8_t> pary_ = std::vector<std::uint8_t>(256 * 256, 0);  // 0 not known, 1 adds up, 2 does not
+};
+
+// One table per font name (Windows-1250), kept for the life of the program.
+TMiara& Miara(const std::string& czcionka) {
+  static std::unordered_map<std::string, std::unique_ptr<TMiara>> tabele;
+  static const std::string* ostatnia = nullptr;
+  static TMiara* ostatniaMiara = nullptr;
+  if (ostatnia && *ostatnia == czcionka) return *ostatniaMiara;
+  auto it = tabele.find(czcionka);
+  if (it == tabele.end()) it = tabele.emplace(czcionka, std::make_unique<TMiara>(Z1250(czcionka))).first;
+  ostatnia = &it->first;
+  ostatniaMiara = it->second.get();
+  return *ostatniaMiara;
+}
+
+std::int64_t WGore(qreal piksele, std::int64_t wysokosc) {
+  return Zaokraglij(static_cast<long double>(Zaokraglij(piksele)) * wysokosc / 1000.0L);
 }
 
 }  // namespace
 
 std::int64_t SzerokoscTekstu(const QString& tekst, const QString& czcionka, std::int64_t wysokosc) {
   if (tekst.isEmpty()) return 0;
-  const long double piksele = Miara(czcionka).horizontalAdvance(tekst);
-  return Zaokraglij(static_cast<long double>(Zaokraglij(piksele)) * wysokosc / 1000.0L);
+  const auto nazwa = Do1250Scisle(czcionka);
+  if (!nazwa) return WGore(QFontMetricsF(Czcionka(czcionka)).horizontalAdvance(tekst), wysokosc);
+  TMiara& m = Miara(*nazwa);
+  // A text that Windows-1250 holds goes through the table.
+  if (const auto t = Do1250Scisle(tekst)) return WGore(m.Szerokosc(*t), wysokosc);
+  return WGore(m.Calosc(tekst), wysokosc);
 }
 
 std::int64_t SzerokoscTekstu(const std::string& tekst, const std::string& czcionka, std::int64_t wysokosc) {
   if (tekst.empty()) return 0;
-  return SzerokoscTekstu(Z1250(tekst), Z1250(czcionka), wysokosc);
+  return WGore(Miara(czcionka).Szerokosc(tekst), wysokosc);
 }
 
 }  // namespace planora
