@@ -1,15 +1,19 @@
 // Saving and opening a document of 1,000,000 mixed elements, and opening
 // against a plain sequential read of the same file plus the allocation of the
-// records it holds.
+// records it holds: on that drawing (argument 0) and on the town drawing of
+// the view and render benchmarks (argument 1: 1,000,000 two-vertex lines and
+// 200,000 points).
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTemporaryDir>
-#include <chrono>
+#include <ctime>
 #include <memory>
 
 #include "model/wejwyj.h"
+#include "rysunek_miejski.h"
 
 namespace planora {
 namespace {
@@ -97,20 +101,26 @@ struct TDane {
   QTemporaryDir kat;
   QString sciezka;
   std::int64_t rozmiar = 0;
-  TDokument dok;
-  TDane() {
-    TLosowe l;
-    for (int i = 0; i < kElementow; ++i) dok.DodajElement(Losowy(l, Rodzaj(i), 1 + i % 16));
+  std::unique_ptr<TDokument> dok;
+  explicit TDane(int wariant) {
+    if (wariant == 1) {
+      dok = bench::RysunekMiejski();
+    } else {
+      dok = std::make_unique<TDokument>();
+      TLosowe l;
+      for (int i = 0; i < kElementow; ++i) dok->DodajElement(Losowy(l, Rodzaj(i), 1 + i % 16));
+    }
     sciezka = kat.filePath("duzy.plr");
     TWejWyj ww;
-    ww.ZapiszDokument(dok, sciezka);
+    ww.ZapiszDokument(*dok, sciezka);
     rozmiar = QFileInfo(sciezka).size();
   }
 };
 
-TDane& Dane() {
-  static TDane d;
-  return d;
+TDane& Dane(int wariant = 0) {
+  static std::unique_ptr<TDane> d[2];
+  if (!d[wariant]) d[wariant] = std::make_unique<TDane>(wariant);
+  return *d[wariant];
 }
 
 void BM_ZapiszDokument(benchmark::State& st) {
@@ -118,7 +128,7 @@ void BM_ZapiszDokument(benchmark::State& st) {
   TWejWyj ww;
   const QString cel = d.kat.filePath("zapis.plr");
   for (auto _ : st) {
-    if (!ww.ZapiszDokument(d.dok, cel)) st.SkipWithError("zapis");
+    if (!ww.ZapiszDokument(*d.dok, cel)) st.SkipWithError("zapis");
   }
   st.SetBytesProcessed(st.iterations() * d.rozmiar);
   st.counters["MB"] = static_cast<double>(d.rozmiar) / 1e6;
@@ -168,23 +178,30 @@ void OdczytIAlokacja(const QString& sciezka, const TDokument& wzor, std::vector<
   }
 }
 
+// Processor time of this thread (the kernel's part included): on a shared
+// machine it does not count the time others hold the processor.
+double CzasProcesora() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 // Both measured in the same run, alternating; reports open / (read + allocation).
 void BM_StosunekOtwarciaDoOdczytu(benchmark::State& st) {
-  using Zegar = std::chrono::steady_clock;
-  TDane& d = Dane();
+  TDane& d = Dane(static_cast<int>(st.range(0)));
   TWejWyj ww;
   TDokument dok;
   std::vector<TElement*> rekordy;
   rekordy.reserve(kElementow);
   double otwarcie = 0, podstawa = 0;
   for (auto _ : st) {
-    auto t0 = Zegar::now();
-    OdczytIAlokacja(d.sciezka, d.dok, rekordy);
-    auto t1 = Zegar::now();
+    const double t0 = CzasProcesora();
+    OdczytIAlokacja(d.sciezka, *d.dok, rekordy);
+    const double t1 = CzasProcesora();
     ww.CzytajDokument(dok, d.sciezka);
-    auto t2 = Zegar::now();
-    podstawa += std::chrono::duration<double>(t1 - t0).count();
-    otwarcie += std::chrono::duration<double>(t2 - t1).count();
+    const double t2 = CzasProcesora();
+    podstawa += t1 - t0;
+    otwarcie += t2 - t1;
     st.PauseTiming();
     for (TElement* e : rekordy) ZwolnijRekord(e);
     rekordy.clear();
@@ -197,9 +214,16 @@ void BM_StosunekOtwarciaDoOdczytu(benchmark::State& st) {
   st.counters["stosunek"] = otwarcie / podstawa;
   st.counters["otwarcie_MBps"] = static_cast<double>(d.rozmiar) / 1e6 / (otwarcie / n);
 }
-BENCHMARK(BM_StosunekOtwarciaDoOdczytu)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StosunekOtwarciaDoOdczytu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace planora
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // The town drawing measures its point numbers: fonts need the GUI application.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}
