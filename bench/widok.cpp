@@ -5,13 +5,16 @@
 //   Przerysuj/Setna/n           zoomed to 1/100 of the area (scale / 10 about the
 //                               centre), the elements found through the spatial index
 //   Przerysuj/SetnaPrzejscie/n  the same window walking every layer chain
+// pierwszy_ms: the first repaint of the window (it builds the index when it uses one).
 //   IndeksOkna/n                the index query of that window alone
 //   Przerysuj/Sekcje*           fitted, with sheet lines, crosses and emblems at 1:500 / 1:5000
 //   RysujSekcje*                the sheet grid alone over the fitted view
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include <QGuiApplication>
 
@@ -38,12 +41,18 @@ TWidok Dopasowany(const TDokument& d) {
 
 void Powtarzaj(benchmark::State& stan, const TDokument& d, const TWidok& v, TIndeksOkna indeks) {
   QImage obraz(v.W, v.H, QImage::Format_RGB32);
+  // The view builds the index once, at the first zoomed repaint: that one is
+  // timed apart, the first time the drawing is shown this way.
+  static std::map<std::tuple<const TDokument*, std::int64_t, TIndeksOkna>, double> pierwsze;
+  auto [p, nowy] = pierwsze.try_emplace({&d, v.Skala, indeks}, 0.0);
   {
-    // The view builds the index once, at the first zoomed repaint.
+    const auto t0 = std::chrono::steady_clock::now();
     TMalarz m(d, v, obraz);
     m.IndeksOkna = indeks;
     m.Przerysuj();
+    if (nowy) p->second = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   }
+  stan.counters["pierwszy_ms"] = p->second;
   for (auto _ : stan) {
     TMalarz m(d, v, obraz);
     m.IndeksOkna = indeks;
