@@ -87,7 +87,7 @@ void IndeksOkna(benchmark::State& stan) {
   const TDokument& d = Rysunek(static_cast<int>(stan.range(0)));
   const TProstokat o = Setny(d).Okno();
   const TProstokat box{o.XMin - 20000, o.YMin - 20000, o.XMax + 20000, o.YMax + 20000};
-  std::vector<std::pair<std::uint64_t, TElement*>> k;
+  std::vector<TKandydatIndeksu> k;
   d.ZapytajIndeks(box, true, k);
   for (auto _ : stan) d.ZapytajIndeks(box, true, k);
   stan.counters["kandydaci"] = static_cast<double>(k.size());

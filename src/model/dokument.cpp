@@ -198,8 +198,7 @@ bool TDokument::ZapytajIndeks(const TLista& lista, const std::vector<TProstokat>
   return true;
 }
 
-bool TDokument::ZapytajIndeks(const TProstokat& box, bool buduj,
-                              std::vector<std::pair<std::uint64_t, TElement*>>& wynik) const {
+bool TDokument::ZapytajIndeks(const TProstokat& box, bool buduj, std::vector<TKandydatIndeksu>& wynik) const {
   if (!indeks_ && (!buduj || !ZbudujIndeks())) return false;
   indeks_->ZapytajNumery(box, wynik);
   return true;

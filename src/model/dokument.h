@@ -10,12 +10,11 @@
 #include <vector>
 
 #include "model/elementy.h"
+#include "model/indeks.h"
 #include "model/opcje.h"
 #include "model/raster.h"
 
 namespace planora {
-
-class TIndeksPrzestrzenny;
 
 struct TWarstwa {
   std::string Nazwa;  // Windows-1250
@@ -112,10 +111,9 @@ class TDokument {
   bool ZapytajIndeks(const TLista& lista, const std::vector<TProstokat>& boxy, std::vector<TElement*>& wynik) const;
   // Elements of every kind whose extent may meet the closed box, each with its
   // linking number (numbers grow along every kind list and every layer
-  // chain), in no order. False when the drawing has no index: it is small,
-  // or buduj is false and the index has not been built yet.
-  bool ZapytajIndeks(const TProstokat& box, bool buduj,
-                     std::vector<std::pair<std::uint64_t, TElement*>>& wynik) const;
+  // chain) and layer, in no order. False when the drawing has no index: it
+  // is small, or buduj is false and the index has not been built yet.
+  bool ZapytajIndeks(const TProstokat& box, bool buduj, std::vector<TKandydatIndeksu>& wynik) const;
   // A box holding every element linked since the drawing was last emptied
   // (it does not shrink when elements go); empty when none was.
   std::optional<TProstokat> ZasiegElementow() const { return zasieg_; }

@@ -77,7 +77,7 @@ void TIndeksPrzestrzenny::Wstaw(TElement* e, std::uint64_t numer) {
   TWpis w{numer, -1, 0, 0, 0};
   if (ZawszeZwracany(e)) {
     w.Pozycja = static_cast<std::uint32_t>(zawsze_[lista].size());
-    zawsze_[lista].push_back({e, numer});
+    zawsze_[lista].push_back({e, numer, e->Warstwa});
   } else {
     if (pusty_) {
       zasieg_ = {e->XMin, e->YMin, e->XMax, e->YMax};
@@ -96,7 +96,7 @@ void TIndeksPrzestrzenny::Wstaw(TElement* e, std::uint64_t numer) {
     b.BX = w.BX;
     b.BY = w.BY;
     w.Pozycja = static_cast<std::uint32_t>(b.Elementy.size());
-    b.Elementy.push_back({e, numer << 6 | static_cast<std::uint64_t>((cx & 7) << 3 | (cy & 7))});
+    b.Elementy.push_back({e, numer << 6 | static_cast<std::uint64_t>((cx & 7) << 3 | (cy & 7)), e->Warstwa});
   }
   wpisy_[e] = w;
 }
@@ -155,7 +155,7 @@ void TIndeksPrzestrzenny::Wyczysc() {
 }
 
 void TIndeksPrzestrzenny::Zbierz(int lista, const TProstokat& b,
-                                 std::vector<std::pair<std::uint64_t, TElement*>>& z) const {
+                                 std::vector<TKandydatIndeksu>& z) const {
   // Every indexed extent lies in zasieg_: the box can be cut to it.
   if (pusty_ || b.XMax < zasieg_.XMin || b.XMin > zasieg_.XMax || b.YMax < zasieg_.YMin || b.YMin > zasieg_.YMax)
     return;
@@ -169,7 +169,7 @@ void TIndeksPrzestrzenny::Zbierz(int lista, const TProstokat& b,
       // The top level holds elements of any size: each is tested.
       for (const auto& [klucz, blok] : poziom)
         for (const TWpisBloku& w : blok.Elementy)
-          if (Spotyka(w.E, box)) z.emplace_back(w.NumerKomorka >> 6, w.E);
+          if (Spotyka(w.E, box)) z.push_back({w.NumerKomorka >> 6, w.E, w.Warstwa});
       continue;
     }
     const int przes = p + kBaza;
@@ -184,14 +184,14 @@ void TIndeksPrzestrzenny::Zbierz(int lista, const TProstokat& b,
       const std::int64_t cx = k.BX << kBlok, cy = k.BY << kBlok;
       const unsigned wx = Zakres8(cx, x0 + 2, x1 - 1), wy = Zakres8(cy, y0 + 2, y1 - 1);
       if (wx == 0xFF && wy == 0xFF) {
-        for (const TWpisBloku& w : k.Elementy) z.emplace_back(w.NumerKomorka >> 6, w.E);
+        for (const TWpisBloku& w : k.Elementy) z.push_back({w.NumerKomorka >> 6, w.E, w.Warstwa});
         return;
       }
       const std::uint64_t wewnatrz = Maska(wx, wy);
       const std::uint64_t kandydaci = Maska(Zakres8(cx, x0, x1), Zakres8(cy, y0, y1));
       for (const TWpisBloku& w : k.Elementy) {
         const std::uint64_t bit = std::uint64_t{1} << (w.NumerKomorka & 63);
-        if ((wewnatrz & bit) || ((kandydaci & bit) && Spotyka(w.E, box))) z.emplace_back(w.NumerKomorka >> 6, w.E);
+        if ((wewnatrz & bit) || ((kandydaci & bit) && Spotyka(w.E, box))) z.push_back({w.NumerKomorka >> 6, w.E, w.Warstwa});
       }
     };
     const long double blokow = (static_cast<long double>(bx1) - bx0 + 1) * (static_cast<long double>(by1) - by0 + 1);
@@ -207,11 +207,10 @@ void TIndeksPrzestrzenny::Zbierz(int lista, const TProstokat& b,
   }
 }
 
-void TIndeksPrzestrzenny::ZapytajNumery(const TProstokat& box,
-                                        std::vector<std::pair<std::uint64_t, TElement*>>& wynik) const {
+void TIndeksPrzestrzenny::ZapytajNumery(const TProstokat& box, std::vector<TKandydatIndeksu>& wynik) const {
   wynik.clear();
   for (int lista = 0; lista < LiczbaList; ++lista) {
-    for (const TWpisBloku& w : zawsze_[lista]) wynik.emplace_back(w.NumerKomorka, w.E);
+    for (const TWpisBloku& w : zawsze_[lista]) wynik.push_back({w.NumerKomorka, w.E, w.Warstwa});
     Zbierz(lista, box, wynik);
   }
 }
@@ -221,16 +220,17 @@ void TIndeksPrzestrzenny::Zapytaj(int lista, const TProstokat& box, std::vector<
 }
 
 void TIndeksPrzestrzenny::Zapytaj(int lista, const std::vector<TProstokat>& boxy, std::vector<TElement*>& wynik) const {
-  std::vector<std::pair<std::uint64_t, TElement*>> znalezione;
-  for (const TWpisBloku& w : zawsze_[lista]) znalezione.emplace_back(w.NumerKomorka, w.E);
+  std::vector<TKandydatIndeksu> znalezione;
+  for (const TWpisBloku& w : zawsze_[lista]) znalezione.push_back({w.NumerKomorka, w.E, w.Warstwa});
   for (const TProstokat& b : boxy) Zbierz(lista, b, znalezione);
-  std::sort(znalezione.begin(), znalezione.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(znalezione.begin(), znalezione.end(), [](const auto& a, const auto& b) { return a.Numer < b.Numer; });
   // Boxes may overlap: drop the repeats.
-  znalezione.erase(std::unique(znalezione.begin(), znalezione.end()), znalezione.end());
+  znalezione.erase(std::unique(znalezione.begin(), znalezione.end(),
+                               [](const auto& a, const auto& b) { return a.Numer == b.Numer; }),
+                   znalezione.end());
   wynik.clear();
   wynik.reserve(znalezione.size());
-  for (const auto& z : znalezione) wynik.push_back(z.second);
+  for (const auto& z : znalezione) wynik.push_back(z.E);
 }
 
 }  // namespace planora

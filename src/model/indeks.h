@@ -19,6 +19,14 @@
 
 namespace planora {
 
+// An element a query found: its linking number and the layer it was indexed on
+// (an element changes layer only by being linked again).
+struct TKandydatIndeksu {
+  std::uint64_t Numer;
+  TElement* E;
+  std::uint16_t Warstwa;
+};
+
 class TIndeksPrzestrzenny {
  public:
   // Kind lists in the index: linear, points, texts, circles, arcs, symbols.
@@ -40,8 +48,8 @@ class TIndeksPrzestrzenny {
   // The same for the union of several boxes (each element once).
   void Zapytaj(int lista, const std::vector<TProstokat>& boxy, std::vector<TElement*>& wynik) const;
   // Every indexed element of every list whose extent meets the closed box
-  // (the always-returned ones included), with its linking number, in no order.
-  void ZapytajNumery(const TProstokat& box, std::vector<std::pair<std::uint64_t, TElement*>>& wynik) const;
+  // (the always-returned ones included), in no order.
+  void ZapytajNumery(const TProstokat& box, std::vector<TKandydatIndeksu>& wynik) const;
 
   // A box holding every extent ever indexed (it does not shrink on removal).
   const TProstokat& Zasieg() const { return zasieg_; }
@@ -60,6 +68,7 @@ class TIndeksPrzestrzenny {
   struct TWpisBloku {
     TElement* E;
     std::uint64_t NumerKomorka;
+    std::uint16_t Warstwa;
   };
   struct TBlok {
     std::int64_t BX = 0, BY = 0;
@@ -79,8 +88,8 @@ class TIndeksPrzestrzenny {
 
   void Wstaw(TElement* e, std::uint64_t numer);
   void Wyjmij(TElement* e, const TWpis& w);
-  // Elements of one list meeting the box, as (number, element).
-  void Zbierz(int lista, const TProstokat& box, std::vector<std::pair<std::uint64_t, TElement*>>& z) const;
+  // Elements of one list meeting the box.
+  void Zbierz(int lista, const TProstokat& box, std::vector<TKandydatIndeksu>& z) const;
 
   std::unordered_map<const TElement*, TWpis> wpisy_;
   std::vector<TPoziom> poziomy_[LiczbaList];

@@ -95,6 +95,9 @@ void TDokument::UsunWarstwe(int a) {
   const int n = static_cast<int>(TWar.size());
   if (a < 0 || a >= n) return;
   UsunElementyWarstwy(a, 0);
+  // The layers after it are renumbered in place: the index (which keeps each
+  // element's layer) is built again when next asked.
+  indeks_.reset();
   const int p = PozycjaWKolejnosci(a);
   if (p >= 0) TWarKolejnosc.erase(TWarKolejnosc.begin() + p);
   for (auto& k : TWarKolejnosc)

@@ -430,19 +430,14 @@ bool TMalarz::RysujElementyZIndeksu(const TOknoElementow& o) {
   }
   // Sort keys: the layer's position above the linking number.
   std::uint64_t maksNumer = 0;
-  for (const auto& k : kandydaci_) maksNumer = std::max(maksNumer, k.first);
+  for (const auto& k : kandydaci_) maksNumer = std::max(maksNumer, k.Numer);
   const int bityNumeru = std::bit_width(maksNumer);
   const int bity = bityNumeru + std::bit_width(dok_.TWarKolejnosc.size());
   if (bity > 64) return false;  // numbers beyond any session's reach: the walk does it
-  constexpr std::size_t kNaprzod = 16;
-  const std::size_t n = kandydaci_.size();
   kolejnosc_.clear();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i + kNaprzod < n) __builtin_prefetch(&kandydaci_[i + kNaprzod].second->Warstwa);
-    const TElement* e = kandydaci_[i].second;
-    if (e->Warstwa < nWarstw && pozycja[e->Warstwa] != kBrak)
-      kolejnosc_.push_back({static_cast<std::uint64_t>(pozycja[e->Warstwa]) << bityNumeru | kandydaci_[i].first, e});
-  }
+  for (const TKandydatIndeksu& k : kandydaci_)
+    if (k.Warstwa < nWarstw && pozycja[k.Warstwa] != kBrak)
+      kolejnosc_.push_back({static_cast<std::uint64_t>(pozycja[k.Warstwa]) << bityNumeru | k.Numer, k.E});
   SortujPozycyjnie(kolejnosc_, bufor_, bity);
   if (powtorzone) {
     // A layer listed twice in the order is drawn twice, as the walk does.
@@ -457,6 +452,7 @@ bool TMalarz::RysujElementyZIndeksu(const TOknoElementow& o) {
     }
     kolejnosc_.swap(kolejne);
   }
+  constexpr std::size_t kNaprzod = 16;
   const std::size_t ile = kolejnosc_.size();
   for (std::size_t i = 0; i < ile; ++i) {
     if (i + kNaprzod < ile) {

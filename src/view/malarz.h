@@ -162,7 +162,7 @@ class TMalarz {
   std::unique_ptr<QPainter> plotno_;
   TPioro pioro_;
   std::vector<QPointF> punkty_;  // vertices of the linear element being drawn
-  std::vector<std::pair<std::uint64_t, TElement*>> kandydaci_;
+  std::vector<TKandydatIndeksu> kandydaci_;
   struct TDoRysowania {
     std::uint64_t Klucz;  // the layer's position in the layer order, then the linking number
     const TElement* E;

@@ -96,11 +96,14 @@ TEST(Indeks, NumeryRosnaWzdluzListILancuchow) {
   Wypelnij(d, los, 3000);
   for (int i = 0; i < 300; ++i) d.UsunElement(i % 2 ? d.Linie.Pierwszy : d.Punkty.Ostatni);
   TDokument::ProgIndeksu = 0;
-  std::vector<std::pair<std::uint64_t, TElement*>> wynik;
+  std::vector<TKandydatIndeksu> wynik;
   ASSERT_TRUE(d.ZapytajIndeks(TProstokat{INT64_MIN / 2, INT64_MIN / 2, INT64_MAX / 2, INT64_MAX / 2}, true, wynik));
   ASSERT_EQ(wynik.size(), d.LiczbaElementow());
   std::unordered_map<const TElement*, std::uint64_t> numer;
-  for (const auto& [n, e] : wynik) numer[e] = n;
+  for (const TKandydatIndeksu& k : wynik) {
+    numer[k.E] = k.Numer;
+    ASSERT_EQ(k.Warstwa, k.E->Warstwa);
+  }
   for (const TLista* l : {&d.Linie, &d.Punkty, &d.Teksty, &d.Okregi})
     for (const TElement* e = l->Pierwszy; e && e->Nast; e = e->Nast) ASSERT_LT(numer[e], numer[e->Nast]);
   for (const TWarstwa& w : d.TWar)
@@ -108,9 +111,14 @@ TEST(Indeks, NumeryRosnaWzdluzListILancuchow) {
   // Elements linked afterwards come after all of them.
   d.DodajElement(test::Okrag(2, 0, 0, 5));
   ASSERT_TRUE(d.ZapytajIndeks(TProstokat{-1, -1, 1, 1}, false, wynik));
-  const auto nowy = std::find_if(wynik.begin(), wynik.end(), [&](const auto& p) { return p.second == d.Okregi.Ostatni; });
+  const auto nowy = std::find_if(wynik.begin(), wynik.end(), [&](const auto& k) { return k.E == d.Okregi.Ostatni; });
   ASSERT_NE(nowy, wynik.end());
-  for (const auto& [e, n] : numer) EXPECT_LT(n, nowy->first);
+  for (const auto& [e, n] : numer) EXPECT_LT(n, nowy->Numer);
+  // Deleting a layer renumbers those after it: the index follows.
+  d.UsunWarstwe(2);
+  ASSERT_TRUE(d.ZapytajIndeks(TProstokat{INT64_MIN / 2, INT64_MIN / 2, INT64_MAX / 2, INT64_MAX / 2}, true, wynik));
+  ASSERT_EQ(wynik.size(), d.LiczbaElementow());
+  for (const TKandydatIndeksu& k : wynik) ASSERT_EQ(k.Warstwa, k.E->Warstwa);
 }
 
 }  // namespace

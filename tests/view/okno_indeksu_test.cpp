@@ -189,7 +189,7 @@ TEST(OknoIndeksu, ObrazJakPrzejscieWarstw) {
         const QImage indeks = Obraz(r.d, v, TIndeksOkna::Buduj);
         ASSERT_EQ(przejscie, indeks) << "seed " << ziarno << " stage " << etap << " scale " << v.Skala << " at "
                                      << v.PoczatekX << ", " << v.PoczatekY;
-        std::vector<std::pair<std::uint64_t, TElement*>> k;
+        std::vector<TKandydatIndeksu> k;
         zIndeksu += r.d.ZapytajIndeks(v.Okno(), false, k);
       }
       // The index stays current through deletions, moves and new elements.
@@ -236,14 +236,14 @@ TEST(OknoIndeksu, ElementyTuzZaKrawedziaWTymSamymMetrze) {
   for (int c = 0; c < v.W; ++c) naKrawedzi += (przejscie.pixel(c, v.H - 1) != 0xFFFFFFFFu) + (przejscie.pixel(c, 0) != 0xFFFFFFFFu);
   ASSERT_GT(naKrawedzi, 20);
   EXPECT_EQ(Obraz(d, v, TIndeksOkna::Buduj), przejscie);
-  std::vector<std::pair<std::uint64_t, TElement*>> k;
+  std::vector<TKandydatIndeksu> k;
   EXPECT_TRUE(d.ZapytajIndeks(v.Okno(), false, k));
 }
 
 TEST(OknoIndeksu, MalyRysunekIJednorazowyObrazObywajaSieBezIndeksu) {
   TRysunek r(3);
   TWidok v = Widoki(r.d)[5];
-  std::vector<std::pair<std::uint64_t, TElement*>> k;
+  std::vector<TKandydatIndeksu> k;
   Obraz(r.d, v, TIndeksOkna::Buduj);  // below the threshold: walked
   EXPECT_FALSE(r.d.ZapytajIndeks(v.Okno(), false, k));
   TProg prog(0);
