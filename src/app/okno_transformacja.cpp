@@ -144,9 +144,10 @@ bool TFTransformacja::Wykonaj(int z, int na, int korekta, bool zawartoscOgrodzen
   TListaElementow elementy;
   if (!zawartoscOgrodzenia)
     elementy = dok.Zaznaczenie;
-  else if (JestOgrodzenie(dok))
-    ElementyOgrodzenia(dok, *dok.Ogrodzenie, OpcjeEdycji().TrybOgrodzenia, OpcjeEdycji().TylkoWarstwaAktywna,
-                       elementy);
+  else if (JestOgrodzenie(dok)) {
+    const TOpcjeEdycji o = rys_ ? rys_->Narzedzia().OpcjeEdycji : TOpcjeEdycji{};
+    ElementyOgrodzenia(dok, *dok.Ogrodzenie, o.TrybOgrodzenia, o.TylkoWarstwaAktywna, elementy);
+  }
 
   TRys* rys = rys_;
   const bool ekran = rys && !rys->Bitmapa().isNull() &&

@@ -21,12 +21,12 @@
 #include "app/rys.h"
 #include "app/warstwy_combo.h"
 #include "app/warstwy_okna.h"
+#include "edit/dzwiek.h"
 #include "model/dokument.h"
+#include "model/ustawienia.h"
 
 namespace planora {
 namespace {
-
-TFPlanora* glowne = nullptr;
 
 // "Opis|*.a|Opis2|*.*" to the file dialog's "Opis (*.a);;Opis2 (*.*)".
 QString FiltrQt(const QString& filtr) {
@@ -38,11 +38,8 @@ QString FiltrQt(const QString& filtr) {
 
 }  // namespace
 
-TFPlanora* OknoGlowne() { return glowne; }
-
 TFPlanora::TFPlanora(bool trybOsnowy, const QString& plikDokumentu, QWidget* parent)
     : QMainWindow(parent), trybOsnowy_(trybOsnowy), plikStartowy_(plikDokumentu) {
-  glowne = this;
   setObjectName(QStringLiteral("FPlanora"));
   setWindowIcon(IkonaProgramu());
   setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
@@ -50,6 +47,7 @@ TFPlanora::TFPlanora(bool trybOsnowy, const QString& plikDokumentu, QWidget* par
 
   rys_ = new TRys(this);
   setCentralWidget(rys_);
+  rys_->KolkoGIS = Ustawienia().KolkoGIS;
 
   UtworzPolecenia();
   UtworzPaski();
@@ -60,11 +58,13 @@ TFPlanora::TFPlanora(bool trybOsnowy, const QString& plikDokumentu, QWidget* par
   opcje_ = new TFOpcje(this);
   ustawienia_ = new TFormUstawienia(this);
   warstwy_ = new TFormWarstwy(this);
-  warstwy_->Przerysuj = [this] {
+  const auto przerysuj = [this] {
     rys_->Narzedzia().UkryjPodglad();
     rys_->Narzedzia().Przerysuj();
   };
-  PodlaczPolecenia();
+  warstwy_->Przerysuj = przerysuj;
+  opcje_->Przerysuj = przerysuj;
+  UstawSygnalZastepczy([] { QApplication::beep(); });
   UstawTytul();
 
   connect(rys_, &TRys::ZmianaPodpowiedzi, panel0_, &QLabel::setText);
@@ -95,10 +95,7 @@ TFPlanora::TFPlanora(bool trybOsnowy, const QString& plikDokumentu, QWidget* par
   resize(1280, 840);
 }
 
-TFPlanora::~TFPlanora() {
-  qApp->removeEventFilter(this);
-  if (glowne == this) glowne = nullptr;
-}
+TFPlanora::~TFPlanora() { qApp->removeEventFilter(this); }
 
 QAction* TFPlanora::Akcja(const QString& nazwa) const {
   auto it = akcje_.find(nazwa);
@@ -111,7 +108,24 @@ QToolBar* TFPlanora::Pasek(const QString& nazwa) const {
 }
 
 void TFPlanora::UstawTytul() {
-  setWindowTitle(trybOsnowy_ ? QStringLiteral("Podgląd osnowy") : QStringLiteral("Planora"));
+  if (trybOsnowy_) {
+    setWindowTitle(QStringLiteral("Podgląd osnowy"));
+    return;
+  }
+  setWindowFilePath(SciezkaDokumentu);
+  setWindowTitle(QStringLiteral("Planora - %1[*]").arg(NazwaDokumentu));
+  setWindowModified(Dokument().Zmieniony);
+}
+
+void TFPlanora::resizeEvent(QResizeEvent* e) {
+  // The layout has resized the map view by now (see eventFilter).
+  rys_->UstawZmianeOkna(false);
+  QMainWindow::resizeEvent(e);
+}
+
+void TFPlanora::PokazUstawienia(int strona) {
+  ustawienia_->Pokaz(strona);
+  rys_->KolkoGIS = Ustawienia().KolkoGIS;
 }
 
 void TFPlanora::showEvent(QShowEvent* e) {
@@ -153,6 +167,9 @@ void TFPlanora::closeEvent(QCloseEvent* e) {
 }
 
 bool TFPlanora::eventFilter(QObject* o, QEvent* e) {
+  // The application filter sees the main window's resize before its layout
+  // resizes the map view: that resize cancels the active tool.
+  if (o == this && e->type() == QEvent::Resize) rys_->UstawZmianeOkna(true);
   switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -186,6 +203,8 @@ void TFPlanora::Bezczynnosc() {
   };
   for (const auto& [nazwa, stan] : przelaczniki)
     if (QAction* a = Akcja(QString::fromLatin1(nazwa)); a && a->isChecked() != stan) a->setChecked(stan);
+  ZaznaczNarzedzie();
+  if (!trybOsnowy_ && isWindowModified() != Dokument().Zmieniony) setWindowModified(Dokument().Zmieniony);
   if (n.AktywneNarzedzie == nzBrak) oknoNarzedzi_->Wyczysc();
   if (n.HandleryZawieszone || n.Nawigacja != nzBrak) {
     rys_->UstawKursor(0);

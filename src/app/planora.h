@@ -3,8 +3,12 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
+#include <QKeySequence>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 class QAction;
@@ -21,6 +25,7 @@ class TFormRysujOkno;
 class TFOpcje;
 class TFormUstawienia;
 class TFormWarstwy;
+class TFormSzukajPunktu;
 class TWarstwyComboMain;
 
 class TFPlanora : public QMainWindow {
@@ -73,6 +78,8 @@ class TFPlanora : public QMainWindow {
   void PrzygotujOknoNarzedzia(const QString& podpis, QWidget* ramka = nullptr);
   // Gives the map view the keyboard focus (F1, combos, spin boxes).
   void FokusWidoku();
+  // Shows the settings dialog on a page and applies what changed.
+  void PokazUstawienia(int strona);
 
   // --- Idle pass: tool defaults, toggles, tool window, cursor ---
   void Bezczynnosc();
@@ -81,18 +88,33 @@ class TFPlanora : public QMainWindow {
 
   // Refills every layer combo box and refreshes the layers window.
   void OdswiezWarstwy();
+  // Title: "Planora - <document>" with the modified mark.
+  void UstawTytul();
 
  protected:
+  void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
   QMenu* createPopupMenu() override;
 
  private:
-  // polecenia.cpp
+  // polecenia.cpp: one row of the command table. A command without Wykonaj
+  // is not built yet and stays disabled; Narzedzie is the tool (or navigation)
+  // during which its button shows pressed.
+  struct TPolecenie {
+    const char* Nazwa;
+    const char* Podpis;
+    std::function<void()> Wykonaj;
+    bool Przelacznik = false;
+    QKeySequence Skrot = {};
+    int Narzedzie = 0;
+  };
+  std::vector<TPolecenie> TabelaPolecen();
   void UtworzPolecenia();
   void UtworzMenu();
-  void PodlaczPolecenia();
+  // Tool buttons pressed while their tool runs.
+  void ZaznaczNarzedzie();
   // paski.cpp
   void UtworzPaski();
   void UtworzStatus();
@@ -101,7 +123,6 @@ class TFPlanora : public QMainWindow {
   void UstawKolor(std::uint32_t kolor);
   // planora.cpp
   void PierwszePokazanie();
-  void UstawTytul();
 
   bool trybOsnowy_;
   QString plikStartowy_;
@@ -110,6 +131,9 @@ class TFPlanora : public QMainWindow {
   TRys* rys_ = nullptr;
   std::map<QString, QAction*> akcje_;
   std::map<QString, QToolBar*> paski_;
+  std::vector<std::pair<QAction*, int>> narzedziaPolecen_;
+  QAction* ostatnieNarzedzie_ = nullptr;
+  QPointer<TFormSzukajPunktu> szukaj_;
   TFormRysujOkno* oknoNarzedzi_ = nullptr;
   TFOpcje* opcje_ = nullptr;
   TFormUstawienia* ustawienia_ = nullptr;
@@ -122,8 +146,5 @@ class TFPlanora : public QMainWindow {
   QLabel* panel0_ = nullptr;
   QLabel* panel1_ = nullptr;
 };
-
-// The program's main window (null before it exists).
-TFPlanora* OknoGlowne();
 
 }  // namespace planora

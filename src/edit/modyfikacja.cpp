@@ -9,11 +9,6 @@
 
 namespace planora {
 
-TOpcjeEdycji& OpcjeEdycji() {
-  static TOpcjeEdycji o;
-  return o;
-}
-
 void WyczyscZaznaczenie(TDokument& dok) {
   dok.Zaznaczenie.clear();
   for (TLista* l : {&dok.Teksty, &dok.Punkty, &dok.Linie, &dok.Okregi, &dok.Luki, &dok.Symbole})
@@ -67,10 +62,10 @@ bool UsunWskazany(TDokument& dok, TElement* e) {
   return dok.UsunElementPoTypie(e);
 }
 
-std::size_t UsunZawartoscOgrodzenia(TDokument& dok) {
+std::size_t UsunZawartoscOgrodzenia(TDokument& dok, const TOpcjeEdycji& opcje) {
   if (!JestOgrodzenie(dok)) return 0;
   TListaElementow zbior;
-  ElementyOgrodzenia(dok, *dok.Ogrodzenie, OpcjeEdycji().TrybOgrodzenia, OpcjeEdycji().TylkoWarstwaAktywna, zbior);
+  ElementyOgrodzenia(dok, *dok.Ogrodzenie, opcje.TrybOgrodzenia, opcje.TylkoWarstwaAktywna, zbior);
   std::size_t n = 0;
   for (TElement* e : zbior)
     if (dok.UsunElementPoTypie(e)) ++n;
@@ -163,9 +158,9 @@ void PrzesunRekord(TElement* e, WorldCoord dx, WorldCoord dy) {
   }
 }
 
-bool WybierzZbiorRoboczy(TDokument& dok, WorldCoord x, WorldCoord y, std::int64_t t, TZbiorRoboczy& zbior) {
+bool WybierzZbiorRoboczy(TDokument& dok, const TOpcjeEdycji& o, WorldCoord x, WorldCoord y, std::int64_t t,
+                         TZbiorRoboczy& zbior) {
   zbior = TZbiorRoboczy{};
-  const TOpcjeEdycji& o = OpcjeEdycji();
   if (o.UzyjOgrodzenia && JestOgrodzenie(dok)) {
     ElementyOgrodzenia(dok, *dok.Ogrodzenie, o.TrybOgrodzenia, o.TylkoWarstwaAktywna, zbior.Elementy);
     zbior.ZOgrodzenia = true;

@@ -98,7 +98,8 @@ bool TDokument::DodajElement(TElement* e, std::uint32_t zrodlo) {
 bool TDokument::UsunElement(TElement* e) {
   ++LicznikUsuniec;
   if (indeks_) indeks_->Usun(e);
-  if (e->Zaznaczony) {
+  // Whatever its flag says, a deleted element leaves the selection.
+  if (!Zaznaczenie.empty()) {
     auto it = std::find(Zaznaczenie.rbegin(), Zaznaczenie.rend(), e);
     if (it != Zaznaczenie.rend()) Zaznaczenie.erase(std::next(it).base());
   }

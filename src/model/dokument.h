@@ -16,7 +16,12 @@ namespace planora {
 
 class TIndeksPrzestrzenny;
 
+// Identity of a layer record for the program run (never saved): windows that
+// hold a layer follow it by this, since indexes shift when a layer goes.
+std::uint64_t NoweIdWarstwy();
+
 struct TWarstwa {
+  std::uint64_t Id = NoweIdWarstwy();
   std::string Nazwa;  // Windows-1250
   std::string Opis;
   std::uint8_t Widoczna = 1;

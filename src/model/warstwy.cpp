@@ -1,3 +1,7 @@
+#include "model/warstwy.h"
+
+#include <atomic>
+
 #include "model/cp1250.h"
 #include "model/dokument.h"
 #include "model/indeks.h"
@@ -123,9 +127,76 @@ void TDokument::NowyRysunek() {
   UtworzWarstwyDomyslne();
   TWar[0].Pierwszy = pierwszy0;
   TWar[0].Ostatni = ostatni0;
+  Zaznaczenie.clear();
+  ZwolnijWierzcholki(Ogrodzenie);
   OgrodzeniePokazane = false;
   AktywnaWarstwa = 1;
   Zmieniony = false;
+}
+
+}  // namespace planora
+
+namespace planora {
+
+std::uint64_t NoweIdWarstwy() {
+  static std::atomic<std::uint64_t> licznik{0};
+  return ++licznik;
+}
+
+namespace {
+bool JestWarstwa(const TDokument& dok, int w) { return w >= 0 && w < static_cast<int>(dok.TWar.size()); }
+}  // namespace
+
+void PrzelaczWidocznosc(TDokument& dok, int w) {
+  if (!JestWarstwa(dok, w)) return;
+  dok.TWar[w].Widoczna = dok.TWar[w].Widoczna ? 0 : 1;
+  dok.Zmieniony = true;
+}
+
+void PrzelaczBlokade(TDokument& dok, int w) {
+  if (!JestWarstwa(dok, w)) return;
+  dok.TWar[w].Zablokowana = dok.TWar[w].Zablokowana ? 0 : 1;
+  dok.Zmieniony = true;
+}
+
+void PrzelaczWidocznoscKartum(TDokument& dok) {
+  for (TWarstwa& w : dok.TWar)
+    if (w.WarstwaKartum) w.Widoczna = w.Widoczna ? 0 : 1;
+  dok.Zmieniony = true;
+}
+
+void UstawWidocznoscWszystkich(TDokument& dok, bool widoczne) {
+  for (std::size_t i = 1; i < dok.TWar.size(); ++i) dok.TWar[i].Widoczna = widoczne ? 1 : 0;
+  dok.Zmieniony = true;
+}
+
+bool PrzeniesWKolejnosci(TDokument& dok, int z, int cel) {
+  auto& k = dok.TWarKolejnosc;
+  const int n = static_cast<int>(k.size());
+  if (z < 1 || cel < 1 || z >= n || cel >= n || z == cel) return false;
+  const std::int32_t w = k[z];
+  k.erase(k.begin() + z);
+  k.insert(k.begin() + cel, w);
+  dok.Zmieniony = true;
+  return true;
+}
+
+void UstawAtrybutyWarstwy(TDokument& dok, int warstwa, const TAtrybutyWarstwy& a) {
+  if (!JestWarstwa(dok, warstwa)) return;
+  TWarstwa& w = dok.TWar[warstwa];
+  w.Nazwa = a.Nazwa;
+  w.Opis = a.Opis;
+  w.Widoczna = a.Widoczna ? 1 : 0;
+  w.Zablokowana = a.Zablokowana ? 1 : 0;
+  w.TypLinii = a.TypLinii;
+  w.Kolor = a.Kolor;
+  dok.Zmieniony = true;
+}
+
+int WarstwaOId(const TDokument& dok, std::uint64_t id) {
+  for (std::size_t i = 0; i < dok.TWar.size(); ++i)
+    if (dok.TWar[i].Id == id) return static_cast<int>(i);
+  return -1;
 }
 
 }  // namespace planora

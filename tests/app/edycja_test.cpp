@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "app/app_wsparcie.h"
-#include "app/narzedzia_wspolne.h"
+#include "edit/narzedzia_edycji.h"
 #include "app/okno_rysuj.h"
 #include "app/planora.h"
 #include "app/ramki_edycji.h"
@@ -26,7 +26,6 @@ constexpr long double kPi = std::numbers::pi_v<long double>;
 class Edycja : public ::testing::Test {
  protected:
   void SetUp() override {
-    OpcjeEdycji() = TOpcjeEdycji{};
     okno = std::make_unique<TFPlanora>();
     okno->resize(1000, 760);
     okno->show();
@@ -358,7 +357,7 @@ TEST_F(Edycja, OgrodzenieIUsuniecieZawartosci) {
 TEST_F(Edycja, KopiujWieleRazyIPrzesun) {
   TLinia* l = test::Polilinia(d, 1, {{0, -50000}, {0, 50000}});
   Polecenie("ModyfikujKopiuj");
-  OpcjeEdycji().WieleRazy = true;
+  N().OpcjeEdycji.WieleRazy = true;
   Klik(0, 0);  // base point on the line
   const QImage przed = rys->Bitmapa().copy();
   Ruch(10000, 10000);
@@ -368,7 +367,7 @@ TEST_F(Edycja, KopiujWieleRazyIPrzesun) {
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(Linie()[i]->Wierzcholki->X, 10000 * i);
   Klik(0, 0, Qt::RightButton);
 
-  OpcjeEdycji().WieleRazy = false;
+  N().OpcjeEdycji.WieleRazy = false;
   Polecenie("ModyfikacjaPrzesun");
   Klik(0, 0);
   Klik(0, 70000);
