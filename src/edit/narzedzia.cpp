@@ -135,19 +135,9 @@ void TNarzedzia::KolkoWokolPunktu(bool powieksz, int kolumna, int wiersz) {
 
 void TNarzedzia::ZmianaRozmiaru(int w, int h, bool anuluj) {
   if (anuluj) {
-    if (AktywneNarzedzie != nzBrak || Nawigacja != nzBrak || HandleryZawieszone) {
-      AnulujNarzedzie();
-      Nawigacja = nzBrak;
-      HandleryZawieszone = false;
-      PrzesuwanieTrwale = false;
-      zapisane_ = {};
-    }
-    if (ciagnie_) {
-      ciagnie_ = false;
-      ekran_.Przesuniecie(0, 0);
-    }
+    PrzerwijNarzedzie();
     ekran_.KursorReki(false);
-    Sloty = {};
+    Sloty = {};  // clicks do nothing until the idle pass
   }
   // Otherwise the tool goes on; the repaint forgets its preview.
   if (widok_.DopasujRozmiar(w, h)) {

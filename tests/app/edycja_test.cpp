@@ -23,33 +23,8 @@ namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
 
-class Edycja : public ::testing::Test {
+class Edycja : public test::OknoEdycji {
  protected:
-  void SetUp() override {
-    okno = std::make_unique<TFPlanora>();
-    okno->resize(1000, 760);
-    okno->show();
-    QApplication::processEvents();
-    rys = okno->Rys();
-    TWidok& w = rys->Widok();
-    w.PoczatekX = -200000;
-    w.PoczatekY = -200000;
-    w.Skala = 1000;  // 0.1 m per pixel
-    rys->Narzedzia().Przerysuj();
-  }
-  // Pixel of a world point (exact for multiples of the scale).
-  QPoint P(WorldCoord x, WorldCoord y) const { return {rys->Widok().NaKolumne(y), rys->Widok().NaWiersz(x)}; }
-  void Klik(WorldCoord x, WorldCoord y, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers k = {}) {
-    QTest::mouseClick(rys, b, k, P(x, y));
-  }
-  void Ruch(WorldCoord x, WorldCoord y) { test::Przesun(rys, P(x, y).x(), P(x, y).y()); }
-  void Polecenie(const char* nazwa) {
-    QAction* a = okno->Akcja(QString::fromLatin1(nazwa));
-    ASSERT_NE(a, nullptr);
-    ASSERT_TRUE(a->isEnabled()) << nazwa;
-    a->trigger();
-  }
-  TNarzedzia& N() { return rys->Narzedzia(); }
   std::vector<TLinia*> Linie() {
     std::vector<TLinia*> v;
     for (TElement* e = d.Linie.Pierwszy; e; e = e->Nast) v.push_back(static_cast<TLinia*>(e));
@@ -60,13 +35,6 @@ class Edycja : public ::testing::Test {
     for (const TWierzcholek* w = l->Wierzcholki; w; w = w->Nast) v.emplace_back(w->X, w->Y);
     return v;
   }
-
-  test::DokumentTestu dok;
-  TDokument& d = dok.dok;
-  test::Komunikaty komunikaty;
-  TNagrywanieTonow tony;
-  std::unique_ptr<TFPlanora> okno;
-  TRys* rys = nullptr;
 };
 
 TEST_F(Edycja, LiniaDwaKlikiIGumkaZnikaBezSladu) {

@@ -28,30 +28,12 @@
 namespace planora {
 namespace {
 
-class OknoGlowne : public ::testing::Test {
+class OknoGlowne : public test::OknoEdycji {
  protected:
   void SetUp() override {
-    okno = std::make_unique<TFPlanora>();
+    OknoEdycji::SetUp();
     okno->Pytanie = [](const QString&) { return static_cast<int>(QMessageBox::No); };
-    okno->resize(1000, 760);
-    okno->show();
-    QApplication::processEvents();
-    rys = okno->Rys();
-    TWidok& w = rys->Widok();
-    w.PoczatekX = -200000;
-    w.PoczatekY = -200000;
-    w.Skala = 1000;  // 0.1 m per pixel
-    N().Przerysuj();
   }
-  QPoint P(WorldCoord x, WorldCoord y) const { return {rys->Widok().NaKolumne(y), rys->Widok().NaWiersz(x)}; }
-  void Klik(WorldCoord x, WorldCoord y, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(rys, b, {}, P(x, y)); }
-  void Polecenie(const char* nazwa) {
-    QAction* a = okno->Akcja(QString::fromLatin1(nazwa));
-    ASSERT_NE(a, nullptr) << nazwa;
-    ASSERT_TRUE(a->isEnabled()) << nazwa;
-    a->trigger();
-  }
-  TNarzedzia& N() { return rys->Narzedzia(); }
   // Starts the polygon tool and leaves an open polygon of three vertices.
   void OtwartyWielokat() {
     Polecenie("RysujWielokat");
@@ -66,13 +48,6 @@ class OknoGlowne : public ::testing::Test {
     Klik(0, 50000);
     ASSERT_TRUE(OgrodzenieOtwarte(d));
   }
-
-  test::DokumentTestu dok;
-  TDokument& d = dok.dok;
-  test::Komunikaty komunikaty;
-  TNagrywanieTonow tony;
-  std::unique_ptr<TFPlanora> okno;
-  TRys* rys = nullptr;
 };
 
 // A line selected, then moved with a fence around it, stays selected; deleting
