@@ -13,6 +13,7 @@
 #include "exchange/ewmapa.h"
 #include "model/dokument.h"
 #include "model/komunikaty.h"
+#include "model/dziennik.h"
 
 namespace planora {
 namespace {
@@ -201,6 +202,7 @@ void TFormEwmapaImport::Importuj() {
   if (dok_) {
     TEWmapa ew(*dok_);
     ew.Skala = skala_->value();
+    TKrok krok(*dok_, QStringLiteral("Import z Ewmapy"));
     if (!ew.Importuj(nazwa_->text()))
       Komunikat(QStringLiteral("Plik zawiera błędy!. Nie został zaimportowany w całości!"));
   }

@@ -19,6 +19,7 @@
 #include "model/dokument.h"
 #include "model/komunikaty.h"
 #include "model/liczby.h"
+#include "model/dziennik.h"
 
 namespace planora {
 namespace {
@@ -262,6 +263,7 @@ bool TFOpcje::Zastosuj() {
   // neither checked nor applied (its value may be one the user cannot change).
   for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5})
     if (e->isEnabled() && !Sprawdz(e, e != Edit1)) return false;
+  TKrok krok(Dokument(), QStringLiteral("Opcje"));
   TOpcje& o = Dokument().Opcje;
   const TOpcje::Blok przed = o.DoBloku();
   o.Uklad = UkladZListy();

@@ -14,6 +14,7 @@
 #include "model/cp1250.h"
 #include "model/dokument.h"
 #include "model/komunikaty.h"
+#include "model/dziennik.h"
 
 namespace planora {
 namespace {
@@ -86,7 +87,12 @@ bool TFormPrzenumerowanie::WczytajPlik(const QString& plik) {
 void TFormPrzenumerowanie::Przenumeruj() {
   if (!dok_) return;
   TPrzenumerowanie p(*dok_);
-  if (p.Przenumeruj(edytor_->toPlainText()))
+  bool ok;
+  {
+    TKrok krok(*dok_, QStringLiteral("Przenumerowanie"));
+    ok = p.Przenumeruj(edytor_->toPlainText());
+  }
+  if (ok)
     Komunikat(QStringLiteral("Zmieniono numery ") + QString::number(p.Zmienionych()) + QStringLiteral(" punktów"));
   else
     Komunikat(QStringLiteral("Błąd w słowniku!"));

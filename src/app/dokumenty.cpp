@@ -6,6 +6,7 @@
 #include "app/planora.h"
 #include "app/rys.h"
 #include "model/dokument.h"
+#include "model/dziennik.h"
 #include "model/kartumini.h"
 #include "model/komunikaty.h"
 #include "model/wejwyj.h"
@@ -80,6 +81,7 @@ bool TFPlanora::ZapiszDo(const QString& sciezka, const QString& komunikatBledu) 
     return false;
   }
   Dokument().Zmieniony = false;
+  Dokument().Dziennik().UstawCzysty();
   setWindowModified(false);
   return true;
 }

@@ -20,6 +20,7 @@
 #include "model/dokument.h"
 #include "model/komunikaty.h"
 #include "view/malarz.h"
+#include "model/dziennik.h"
 
 namespace planora {
 namespace {
@@ -157,7 +158,11 @@ bool TFTransformacja::Wykonaj(int z, int na, int korekta, bool zawartoscOgrodzen
     if (!ekran) return {};
     return [&dok, rys, tryb](TElement* e) { TMalarz(dok, rys->Widok(), rys->Bitmapa()).RysujElement(e, tryb); };
   };
-  const bool ok = TransformujElementy(dok, elementy, z, na, korekta, malarz(trWymaz), malarz(trNormalny));
+  bool ok;
+  {
+    TKrok krok(dok, QStringLiteral("Transformacja"));
+    ok = TransformujElementy(dok, elementy, z, na, korekta, malarz(trWymaz), malarz(trNormalny));
+  }
   if (ekran) rys->Pokaz();
   return ok;
 }

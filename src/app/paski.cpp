@@ -15,6 +15,7 @@
 #include "app/warstwy_combo.h"
 #include "app/warstwy_okna.h"
 #include "model/dokument.h"
+#include "model/dziennik.h"
 
 namespace planora {
 namespace {
@@ -155,6 +156,7 @@ void TFPlanora::UtworzPaski() {
   skala->addWidget(przerysuj);
   connect(spinSkala_, &QSpinBox::valueChanged, this, [](int v) {
     if (Dokument().Opcje.SkalaPunktow == v) return;
+    TKrok krok(Dokument(), QStringLiteral("Skala punktów"));
     Dokument().Opcje.SkalaPunktow = v;
     Dokument().Zmieniony = true;
   });
@@ -186,7 +188,8 @@ void TFPlanora::UtworzPaski() {
   for (QAction* a : rysuj->actions())
     if (a == Akcja(QStringLiteral("RysujLuk"))) rysuj->removeAction(a);
   NowyPasek(QStringLiteral("Modyfikuj"), QStringLiteral("Modyfikuj"), Qt::LeftToolBarArea,
-            {QStringLiteral("ModyfikujZaznacz"), QStringLiteral("ModyfikujUsun"),
+            {QStringLiteral("Cofnij"), QStringLiteral("Ponow"), QStringLiteral("-"),
+             QStringLiteral("ModyfikujZaznacz"), QStringLiteral("ModyfikujUsun"),
              QStringLiteral("ModyfikujOgrodzenieProst"), QStringLiteral("ModyfikujOgrodzenieWielokat"),
              QStringLiteral("ModyfikujUsunOgrodzenie"), QStringLiteral("ModyfikacjaPrzesun"),
              QStringLiteral("ModyfikujKopiuj")});

@@ -23,6 +23,7 @@
 #include "app/warstwy_okna.h"
 #include "edit/dzwiek.h"
 #include "model/dokument.h"
+#include "model/dziennik.h"
 #include "model/ustawienia.h"
 
 namespace planora {
@@ -45,6 +46,8 @@ TFPlanora::TFPlanora(bool trybOsnowy, const QString& plikDokumentu, QWidget* par
   setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
   setIconSize(QSize(22, 22));
 
+  // Every change to the editor's drawing goes through the undo journal.
+  Dokument().Dziennik().Wlacz(!trybOsnowy);
   rys_ = new TRys(this);
   setCentralWidget(rys_);
   rys_->KolkoGIS = Ustawienia().KolkoGIS;
@@ -121,6 +124,19 @@ void TFPlanora::resizeEvent(QResizeEvent* e) {
   // The layout has resized the map view by now (see eventFilter).
   rys_->UstawZmianeOkna(false);
   QMainWindow::resizeEvent(e);
+}
+
+void TFPlanora::CofnijPonow(bool cofnij) {
+  TNarzedzia& n = rys_->Narzedzia();
+  n.UkryjPodglad();
+  TDziennik& dz = Dokument().Dziennik();
+  cofnij ? dz.Cofnij() : dz.Ponow();
+  spinSkala_->blockSignals(true);
+  spinSkala_->setValue(Dokument().Opcje.SkalaPunktow);
+  spinSkala_->blockSignals(false);
+  OdswiezWarstwy();
+  n.Przerysuj();
+  setWindowModified(Dokument().Zmieniony);
 }
 
 void TFPlanora::PokazUstawienia(int strona) {

@@ -80,6 +80,8 @@ class TFPlanora : public QMainWindow {
   void FokusWidoku();
   // Shows the settings dialog on a page and applies what changed.
   void PokazUstawienia(int strona);
+  // "Cofnij" (true) or "Ponów": the journal's step, then the windows and the map follow.
+  void CofnijPonow(bool cofnij);
 
   // --- Idle pass: tool defaults, toggles, tool window, cursor ---
   void Bezczynnosc();

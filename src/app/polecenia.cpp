@@ -1,5 +1,7 @@
 // The command table of the main window: every command with its caption,
 // shortcut and what it does, and the menus built from it.
+#include <optional>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSet>
+#include <QUndoStack>
 
 #include "app/dialog_dxf.h"
 #include "app/dialog_ewmapa.h"
@@ -26,6 +29,7 @@
 #include "model/dokument.h"
 #include "model/ustawienia.h"
 #include "survey/obiekt_kartum.h"
+#include "model/dziennik.h"
 
 namespace planora {
 namespace {
@@ -64,7 +68,10 @@ std::vector<TFPlanora::TPolecenie> TFPlanora::TabelaPolecen() {
   // A display toggle of the options (wDokumencie: saved with the drawing).
   auto przelacznik = [this, &n](const char* nazwa, std::uint8_t TOpcje::*pole, bool przerysujPo, bool wDokumencie) {
     return [this, &n, nazwa, pole, przerysujPo, wDokumencie] {
-      Dokument().Opcje.*pole = Akcja(QString::fromLatin1(nazwa))->isChecked() ? 1 : 0;
+      const QAction* a = Akcja(QString::fromLatin1(nazwa));
+      std::optional<TKrok> krok;  // a display switch the document does not store is no step
+      if (wDokumencie) krok.emplace(Dokument(), a->iconText());
+      Dokument().Opcje.*pole = a->isChecked() ? 1 : 0;
       if (wDokumencie) Dokument().Zmieniony = true;
       if (przerysujPo) {
         n.UkryjPodglad();
@@ -121,6 +128,8 @@ std::vector<TFPlanora::TPolecenie> TFPlanora::TabelaPolecen() {
       {"RysujSymbol", "Symbol", [&n] { StartSymbolu(n); }, false, {}, nzSymbol},
       {"RysujTekst", "Tekst", narz("Tekst", [] { return new TFrameTekst(false); }, [&n] { StartTekstu(n); }), false,
        {}, nzTekst},
+      {"Cofnij", "Cofnij", [this] { CofnijPonow(true); }, false, K::Undo},
+      {"Ponow", "Ponów", [this] { CofnijPonow(false); }, false, K(QStringLiteral("Ctrl+Y"))},
       {"ModyfikujZaznacz", "Zaznacz", narz("Zaznacz", {}, [&n] { StartZaznaczania(n, false); }), false, {},
        nzZaznacz},
       {"ModyfikujUsun", "Usuń", narz("Usuń element", {}, [&n] { StartUsuwania(n); }), false, {}, nzUsun},
@@ -194,7 +203,11 @@ std::vector<TFPlanora::TPolecenie> TFPlanora::TabelaPolecen() {
        [this, &n] {
          // The load removes elements that a running tool may hold.
          n.PrzerwijNarzedzie();
-         const TWynikKartLaduj w = KartLaduj(Dokument(), Ustawienia());
+         TWynikKartLaduj w;
+         {
+           TKrok krok(Dokument(), QStringLiteral("Ładuj aktywny obiekt"));
+           w = KartLaduj(Dokument(), Ustawienia());
+         }
          OdswiezWarstwy();
          n.UkryjPodglad();
          if (w.Dopasuj) {
@@ -257,6 +270,27 @@ void TFPlanora::UtworzPolecenia() {
   grupa->addAction(akcje_.at(QStringLiteral("ActSnapTrybUniwersalny")));
   grupa->addAction(akcje_.at(QStringLiteral("ActSnapTrybJednoznaczny")));
   akcje_.at(QStringLiteral("ActSnapTrybUniwersalny"))->setChecked(true);
+  // Undo and redo follow the journal: enabled when there is a step, the
+  // step's name in the tooltip.
+  Akcja(QStringLiteral("Ponow"))->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
+  QUndoStack& stos = Dokument().Dziennik().Stos();
+  auto stanCofania = [this] {
+    const TDziennik& dz = Dokument().Dziennik();
+    for (const bool cofnij : {true, false}) {
+      QAction* a = Akcja(cofnij ? QStringLiteral("Cofnij") : QStringLiteral("Ponow"));
+      const bool mozna = cofnij ? dz.MoznaCofnac() : dz.MoznaPonowic();
+      const QString podpis = a->iconText();
+      const QString skrot = a->shortcut().toString(QKeySequence::NativeText);
+      a->setEnabled(mozna);
+      a->setToolTip(mozna ? QStringLiteral("%1: %2 (%3)").arg(podpis, cofnij ? dz.NazwaCofnij() : dz.NazwaPonow(), skrot)
+                          : QStringLiteral("%1 (%2)").arg(podpis, skrot));
+    }
+  };
+  for (auto sygnal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
+    connect(&stos, sygnal, this, stanCofania);
+  for (auto sygnal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
+    connect(&stos, sygnal, this, stanCofania);
+  stanCofania();
   // The key-only commands act anywhere in the main window.
   for (const char* n : {"FokusWidoku", "UsunZaznaczone", "Przerwij"}) addAction(Akcja(QString::fromLatin1(n)));
 }
@@ -325,8 +359,8 @@ void TFPlanora::UtworzMenu() {
         QStringLiteral("RysujPunkt"), QStringLiteral("RysujSymbol"), QStringLiteral("RysujTekst")},
        &uRysuj);
   menu(nullptr, QStringLiteral("MenuModyfikuj"), QStringLiteral("Modyfikuj"), uzyteGlowne,
-       {QStringLiteral("ModyfikujZaznacz"), QStringLiteral("ModyfikujUsun"), QStringLiteral("-"),
-        QStringLiteral("ModyfikujOgrodzenieProst"), QStringLiteral("ModyfikujOgrodzenieWielokat"),
+       {QStringLiteral("Cofnij"), QStringLiteral("Ponow"), QStringLiteral("-"), QStringLiteral("ModyfikujZaznacz"),
+        QStringLiteral("ModyfikujUsun"), QStringLiteral("-"), QStringLiteral("ModyfikujOgrodzenieProst"), QStringLiteral("ModyfikujOgrodzenieWielokat"),
         QStringLiteral("ModyfikujUsunOgrodzenie"), QStringLiteral("-"), QStringLiteral("ModyfikacjaPrzesun"),
         QStringLiteral("ModyfikujKopiuj")},
        &uModyf);

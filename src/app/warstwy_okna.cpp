@@ -23,6 +23,7 @@
 #include "model/dokument.h"
 #include "model/komunikaty.h"
 #include "model/warstwy.h"
+#include "model/dziennik.h"
 
 namespace planora {
 namespace {
@@ -272,7 +273,10 @@ void TFormWarstwy::Usun() {
     return;
   }
   if (!Pytanie(QStringLiteral("Usunąć warstwę razem z zawartością?\nDane zostaną bezpowrotnie stracone!"))) return;
-  d.UsunWarstwe(w);
+  {
+    TKrok krok(d, QStringLiteral("Usuń warstwę"));
+    d.UsunWarstwe(w);
+  }
   Odswiez(true);
 }
 
@@ -481,7 +485,10 @@ void TFormNowaWarstwa::Zatwierdz() {
     Komunikat(QStringLiteral("Uzupełnij nazwę warstwy!"));
     return;
   }
-  d.DodajWarstwe(nazwa, Do1250(Opis->text()));
+  {
+    TKrok krok(d, QStringLiteral("Nowa warstwa"));
+    d.DodajWarstwe(nazwa, Do1250(Opis->text()));
+  }
   accept();
 }
 

@@ -8,6 +8,7 @@
 #include "edit/narzedzia_wspolne.h"
 #include "edit/ogrodzenie.h"
 #include "edit/trafienie.h"
+#include "model/dziennik.h"
 
 namespace planora {
 namespace {
@@ -172,12 +173,20 @@ void CelPrzesuniecia(TNarzedzia& h, TStanPrzesuwu& s, const TMysz& m) {
     return;
   }
   if (tryb == 1) {
-    for (TElement* k : KopiujZbior(d, s.Zbior.Elementy, dx, dy)) h.RysujElement(k);
+    TListaElementow kopie;
+    {
+      TKrok krok(d, QStringLiteral("Kopiuj"));
+      kopie = KopiujZbior(d, s.Zbior.Elementy, dx, dy);
+    }
+    for (TElement* k : kopie) h.RysujElement(k);
     h.RysujOgrodzenie();
     if (h.OpcjeEdycji.WieleRazy) return;
   } else {
-    // A picked element was highlighted by the pick; selected ones stay selected.
-    PrzesunZbior(d, s.Zbior.Elementy, dx, dy, h.OpcjeEdycji.TylkoOpisyPunktow, d.Zaznaczenie.empty());
+    {
+      // A picked element was highlighted by the pick; selected ones stay selected.
+      TKrok krok(d, QStringLiteral("Przesuń"));
+      PrzesunZbior(d, s.Zbior.Elementy, dx, dy, h.OpcjeEdycji.TylkoOpisyPunktow, d.Zaznaczenie.empty());
+    }
     h.Przerysuj();
   }
   StartPrzesunKopiuj(h, tryb);
@@ -219,7 +228,10 @@ void StartUsuwania(TNarzedzia& h) {
                const TPunktXY p = h.Swiat(m.Kolumna, m.Wiersz);
                TElement* e = ZnajdzElement(h.Dok(), h.TolerancjaWskazania(), p.Y, p.X);
                if (!e) return;
-               UsunWskazany(h.Dok(), e);
+               {
+                 TKrok krok(h.Dok(), QStringLiteral("Usuń"));
+                 UsunWskazany(h.Dok(), e);
+               }
                h.Przerysuj();
              },
              Wspolrzedne(h), {}};
@@ -231,7 +243,10 @@ void StartUsuwania(TNarzedzia& h) {
 bool UsunZaznaczenieZWidoku(TNarzedzia& h) {
   if (h.Dok().Zaznaczenie.empty()) return false;
   h.UkryjPodglad();
-  UsunZaznaczone(h.Dok());
+  {
+    TKrok krok(h.Dok(), QStringLiteral("Usuń"));
+    UsunZaznaczone(h.Dok());
+  }
   h.Przerysuj();
   return true;
 }
@@ -281,7 +296,10 @@ void StartUsuwaniaZawartosci(TNarzedzia& h) {
     o.Podpowiedz = QStringLiteral("Kliknij aby usunąć zawartość ogrodzenia");
     o.Sloty = {[&h](const TMysz& m) {
                  if (m.Przycisk != TPrzycisk::Lewy) return;
-                 UsunZawartoscOgrodzenia(h.Dok(), h.OpcjeEdycji);
+                 {
+                   TKrok krok(h.Dok(), QStringLiteral("Usuń zawartość ogrodzenia"));
+                   UsunZawartoscOgrodzenia(h.Dok(), h.OpcjeEdycji);
+                 }
                  h.Przerysuj();
                },
                Wspolrzedne(h), {}};

@@ -9,6 +9,7 @@
 #include "edit/narzedzia_edycji.h"
 #include "edit/narzedzia_wspolne.h"
 #include "model/cp1250.h"
+#include "model/dziennik.h"
 #include "model/komunikaty.h"
 
 namespace planora {
@@ -116,6 +117,7 @@ void KlikPunktu(TNarzedzia& h, const TMysz& m) {
   p->OpisWysokosc = d.BiezacaWysokoscTekstu;
   p->OpisSzerokosc = SzerokoscTekstu(p->Numer, p->Czcionka, p->OpisWysokosc);
   UstalZakres(p);
+  TKrok krok(d, QStringLiteral("Punkt"));
   d.DodajElement(p);
   h.Przerysuj();
 }
@@ -142,7 +144,10 @@ void KlikTekstu(TNarzedzia& h, const TMysz& m) {
   t->Wysokosc = d.BiezacaWysokoscTekstu;
   t->Szerokosc = SzerokoscTekstu(t->Tekst, t->Czcionka, t->Wysokosc);
   UstalZakres(t);
-  d.DodajElement(t);
+  {
+    TKrok krok(d, QStringLiteral("Tekst"));
+    d.DodajElement(t);
+  }
   h.Ekran().UkryjObrazPlywajacy();
   h.RysujElement(t);
 }

@@ -8,6 +8,7 @@
 #include "edit/narzedzia_edycji.h"
 #include "edit/narzedzia_wspolne.h"
 #include "model/dokument.h"
+#include "model/dziennik.h"
 
 namespace planora {
 namespace {
@@ -21,9 +22,12 @@ TSlotMyszy GumkaOdKotwicy(TNarzedzia& h) {
   };
 }
 
-// Links a new element, erases the preview and draws it.
-void Dodaj(TNarzedzia& h, TElement* e) {
-  h.Dok().DodajElement(e);
+// Links a new element (one undo step), erases the preview and draws it.
+void Dodaj(TNarzedzia& h, TElement* e, const QString& nazwa) {
+  {
+    TKrok krok(h.Dok(), nazwa);
+    h.Dok().DodajElement(e);
+  }
   h.UkryjPodglad();
   h.RysujElement(e);
 }
@@ -39,7 +43,7 @@ void KrokLinii2(TNarzedzia& h, const TMysz& m) {
   DodajWierzcholek(l, h.PunktKotwicy.X, h.PunktKotwicy.Y);
   DodajWierzcholek(l, x, y);
   UstalZakresPoliLinii(l);
-  Dodaj(h, l);
+  Dodaj(h, l, QStringLiteral("Linia"));
   h.PoprzedniPunkt = h.PunktKotwicy;
   h.OstatniPunkt = {x, y};
   h.UstawSloty(KrokiLinii(h));
@@ -84,6 +88,7 @@ void KolejnyWierzcholek(TNarzedzia& h, const TMysz& m, std::uint16_t typ) {
   if (!h.PobierzPunkt(true, m, x, y)) return;
   TDokument& d = h.Dok();
   TLinia* l = Biezacy(h);
+  TKrok krok(d, typ == rePolilinia ? QStringLiteral("Polilinia") : QStringLiteral("Wielokąt"));
   if (!l) {
     l = NowaLiniaBiezaca(d, typ);
     DodajWierzcholek(l, h.PunktKotwicy.X, h.PunktKotwicy.Y);
@@ -159,7 +164,7 @@ void KrokProstokata3(TNarzedzia& h, const TStanProstokata& s, const TMysz& m) {
   TLinia* l = NowaLiniaBiezaca(h.Dok(), reProstokat);
   for (TPunktXY p : {s.P1, s.P2, q2, p4, s.P1}) DodajWierzcholek(l, p.X, p.Y);
   UstalZakresPoliLinii(l);
-  Dodaj(h, l);
+  Dodaj(h, l, QStringLiteral("Prostokąt"));
   StartProstokata(h);
 }
 
@@ -214,7 +219,7 @@ void KrokOkregu2(TNarzedzia& h, const TMysz& m) {
   o->Y = h.PunktKotwicy.Y;
   o->R = Odleglosc(h.PunktKotwicy, {x, y});
   UstalZakres(o);
-  Dodaj(h, o);
+  Dodaj(h, o, QStringLiteral("Okrąg"));
   h.PoprzedniPunkt = h.PunktKotwicy;
   h.OstatniPunkt = {x, y};
   h.UstawSloty(KrokiOkregu(h));
@@ -269,7 +274,7 @@ void KrokLuku3(TNarzedzia& h, const TStanLuku& s, const TMysz& m) {
   l->KatPoczatkowy = Azymut(c, s.S);
   l->KatKoncowy = Azymut(c, {x, y});
   UstalZakres(l);
-  Dodaj(h, l);
+  Dodaj(h, l, QStringLiteral("Łuk"));
   StartLuku(h);
 }
 
@@ -334,7 +339,10 @@ void StartWielokata(TNarzedzia& h) {
     TLinia* l = Biezacy(h);
     h.BiezacyElement = nullptr;
     if (!l || Zamkniety(l)) return;
-    h.Dok().UsunElement(l);
+    {
+      TKrok krok(h.Dok(), QStringLiteral("Wielokąt"));
+      h.Dok().UsunElement(l);
+    }
     h.Przerysuj();
   };
   h.Rozpocznij(std::move(o));
@@ -346,10 +354,13 @@ void ZamknijWielokat(TNarzedzia& h) {
   TLinia* l = Biezacy(h);
   if (!l) return;
   TDokument& d = h.Dok();
-  d.PrzedZmiana(l);
-  DodajWierzcholek(l, l->Wierzcholki->X, l->Wierzcholki->Y);
-  UstalZakresPoliLinii(l);
-  d.PoZmianie(l);
+  {
+    TKrok krok(d, QStringLiteral("Wielokąt"));
+    d.PrzedZmiana(l);
+    DodajWierzcholek(l, l->Wierzcholki->X, l->Wierzcholki->Y);
+    UstalZakresPoliLinii(l);
+    d.PoZmianie(l);
+  }
   h.UkryjPodglad();
   h.RysujElement(l);
   StartWielokata(h);

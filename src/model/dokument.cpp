@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "model/dziennik.h"
 #include "model/indeks.h"
 #include "model/komunikaty.h"
 
@@ -45,12 +46,13 @@ TDokument& Dokument() {
 
 void UstawDokument(TDokument* d) { biezacy = d; }
 
-TDokument::TDokument(bool trybOsnowy) : TrybOsnowy(trybOsnowy) {
+TDokument::TDokument(bool trybOsnowy) : TrybOsnowy(trybOsnowy), dziennik_(std::make_unique<TDziennik>(*this)) {
   UtworzWarstwyDomyslne();
   Ogrodzenie = new TLinia(reOgrodzenieProst);
 }
 
 TDokument::~TDokument() {
+  dziennik_.reset();  // frees the records its steps keep aside
   UsunWszystko();
   ZwolnijRekord(Ogrodzenie);
   if (biezacy == this) biezacy = nullptr;
@@ -84,18 +86,60 @@ TLista& TDokument::ListaDlaTypu(std::uint16_t typ) {
 
 bool TDokument::DodajElement(TElement* e, std::uint32_t zrodlo) {
   e->Zrodlo = zrodlo;
-  Dolacz(ListaDlaTypu(e->Typ), e);
-  TWarstwa& w = TWar[e->Warstwa];
-  e->NastNaWar = nullptr;
-  e->PoprzNaWar = w.Ostatni;
-  if (w.Ostatni) w.Ostatni->NastNaWar = e; else w.Pierwszy = e;
-  w.Ostatni = e;
+  TElement* poprz = ListaDlaTypu(e->Typ).Ostatni;
+  TElement* poprzNaWar = TWar[e->Warstwa].Ostatni;
+  Przylacz(e, poprz, poprzNaWar, false, 0);
   if (e->Warstwa != 0) Zmieniony = true;
-  if (indeks_) indeks_->Dodaj(e);
+  if (dziennik_->Zapisuj()) {
+    std::uint64_t numer = 0;
+    const bool maNumer = NumerWIndeksie(e, numer);
+    dziennik_->Dodano(e, poprz, poprzNaWar, maNumer, numer);
+  }
   return true;
 }
 
+void TDokument::Przylacz(TElement* e, TElement* poprz, TElement* poprzNaWar, bool maNumer, std::uint64_t numer) {
+  TLista& l = ListaDlaTypu(e->Typ);
+  e->Poprz = poprz;
+  e->Nast = poprz ? poprz->Nast : l.Pierwszy;
+  if (e->Nast) e->Nast->Poprz = e; else l.Ostatni = e;
+  if (poprz) poprz->Nast = e; else l.Pierwszy = e;
+  ++l.Liczba;
+  TWarstwa& w = TWar[e->Warstwa];
+  e->PoprzNaWar = poprzNaWar;
+  e->NastNaWar = poprzNaWar ? poprzNaWar->NastNaWar : w.Pierwszy;
+  if (e->NastNaWar) e->NastNaWar->PoprzNaWar = e; else w.Ostatni = e;
+  if (poprzNaWar) poprzNaWar->NastNaWar = e; else w.Pierwszy = e;
+  if (!indeks_) return;
+  // The index answers in linking order: a record back in the middle of its
+  // list needs the number it had; without one the index is built again.
+  if (maNumer)
+    indeks_->Dodaj(e, numer);
+  else if (!e->Nast)
+    indeks_->Dodaj(e);
+  else
+    indeks_.reset();
+}
+
+bool TDokument::NumerWIndeksie(const TElement* e, std::uint64_t& numer) const {
+  return indeks_ && indeks_->Numer(e, numer);
+}
+
 bool TDokument::UsunElement(TElement* e) {
+  TElement* poprz = e->Poprz;
+  TElement* poprzNaWar = e->PoprzNaWar;
+  std::uint64_t numer = 0;
+  const bool maNumer = NumerWIndeksie(e, numer);
+  Odczep(e);
+  if (e->Warstwa != 0) Zmieniony = true;
+  if (dziennik_->Zapisuj())
+    dziennik_->Usunieto(e, poprz, poprzNaWar, maNumer, numer);
+  else
+    ZwolnijRekord(e);
+  return true;
+}
+
+void TDokument::Odczep(TElement* e) {
   ++LicznikUsuniec;
   if (indeks_) indeks_->Usun(e);
   // Whatever its flag says, a deleted element leaves the selection.
@@ -106,10 +150,8 @@ bool TDokument::UsunElement(TElement* e) {
   TWarstwa& w = TWar[e->Warstwa];
   if (e->PoprzNaWar) e->PoprzNaWar->NastNaWar = e->NastNaWar; else w.Pierwszy = e->NastNaWar;
   if (e->NastNaWar) e->NastNaWar->PoprzNaWar = e->PoprzNaWar; else w.Ostatni = e->PoprzNaWar;
+  e->PoprzNaWar = e->NastNaWar = nullptr;
   Odlacz(ListaDlaTypu(e->Typ), e);
-  if (e->Warstwa != 0) Zmieniony = true;
-  ZwolnijRekord(e);
-  return true;
 }
 
 bool TDokument::UsunElementPoTypie(TElement* e) {
@@ -121,9 +163,16 @@ bool TDokument::UsunElementPoTypie(TElement* e) {
   }
 }
 
-void TDokument::PrzedZmiana(TElement*) {}
+void TDokument::PrzedZmiana(TElement* e) {
+  if (dziennik_->Zapisuj()) dziennik_->Zmieniono(e);
+}
+
 void TDokument::PoZmianie(TElement* e) {
   if (e->Warstwa != 0) Zmieniony = true;
+  PoZmianieBezZapisu(e);
+}
+
+void TDokument::PoZmianieBezZapisu(TElement* e) {
   if (indeks_) indeks_->Zmien(e);
 }
 

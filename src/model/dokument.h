@@ -15,6 +15,8 @@
 namespace planora {
 
 class TIndeksPrzestrzenny;
+class TDziennik;
+class TKrokDziennika;
 
 // Identity of a layer record for the program run (never saved): windows that
 // hold a layer follow it by this, since indexes shift when a layer goes.
@@ -121,15 +123,20 @@ class TDokument {
   // checks them again only when it changed.
   std::uint64_t LicznikUsuniec = 0;
 
-  // Set by every change that "Zapisz" would write; cleared by save and open.
+  // Set by every change that "Zapisz" would write; cleared by save and open,
+  // and set from the journal's clean state by undo and redo.
   bool Zmieniony = false;
+
+  // The undo journal (model/dziennik.h); recording is off until switched on.
+  TDziennik& Dziennik() { return *dziennik_; }
 
   // Linking and unlinking (O(1)).
   bool DodajElement(TElement* e, std::uint32_t zrodlo = 0);
   bool UsunElement(TElement* e);
   // Deletes an element of kinds 1-4, 6, 7, 8, 9, 10, 13.
   bool UsunElementPoTypie(TElement* e);
-  // Call around any change of a linked element's geometry or layer-independent fields.
+  // Call around any change of a linked element's geometry or layer-independent
+  // fields (PrzedZmiana before anything changes: the journal copies it then).
   void PrzedZmiana(TElement* e);
   void PoZmianie(TElement* e);
 
@@ -170,8 +177,24 @@ class TDokument {
   TLista& ListaDlaTypu(std::uint16_t typ);
 
  private:
+  friend class TKrokDziennika;
   void UsunWszystko();
+  // Unlinks a record without freeing it (index, selection, counter kept right).
+  void Odczep(TElement* e);
+  // Links a record after the given predecessors (null: at the head); the
+  // index takes it with its old number when it had one.
+  void Przylacz(TElement* e, TElement* poprz, TElement* poprzNaWar, bool maNumer, std::uint64_t numer);
+  bool NumerWIndeksie(const TElement* e, std::uint64_t& numer) const;
+  void PrzedZmianaBezZapisu(TElement*) {}
+  void PoZmianieBezZapisu(TElement* e);
+  // The structural half of deleting a layer (it is empty by then): the row
+  // goes, higher layers and the order renumber. Returns the row.
+  TWarstwa UsunPustaWarstwe(int warstwa);
+  // Its inverse: the row back at its index and at its place in the order.
+  void WstawWarstwe(int warstwa, const TWarstwa& wiersz, int pozycja);
+
   mutable std::unique_ptr<TIndeksPrzestrzenny> indeks_;
+  std::unique_ptr<TDziennik> dziennik_;
 };
 
 // The program's one document.

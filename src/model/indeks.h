@@ -21,6 +21,15 @@ class TIndeksPrzestrzenny {
   static int ListaTypu(std::uint16_t typ);
 
   void Dodaj(TElement* e);
+  // Back with the linking number it had (undo puts a record back in its place).
+  void Dodaj(TElement* e, std::uint64_t numer) { Wstaw(e, numer); }
+  // The linking number of an indexed element.
+  bool Numer(const TElement* e, std::uint64_t& numer) const {
+    const auto it = wpisy_.find(e);
+    if (it == wpisy_.end()) return false;
+    numer = it->second.Numer;
+    return true;
+  }
   void Usun(TElement* e);
   // The element's extent changed.
   void Zmien(TElement* e);

@@ -1,5 +1,6 @@
-// Operations on the layer table that the layer windows offer. Each one marks
-// the drawing modified when it changed something; the windows only call them.
+// Operations on the layer table that the layer windows offer. Each one is an
+// undo step of its own (or joins the step open around it) and marks the
+// drawing modified; the windows only call them.
 #pragma once
 #include <string>
 

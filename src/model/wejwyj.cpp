@@ -1,5 +1,7 @@
 #include "model/wejwyj.h"
 
+#include "model/dziennik.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -376,12 +378,18 @@ bool TWejWyj::CzytajBibliotekeZDanych(std::vector<TSymbolWzorzec>& biblioteka, s
 }
 
 bool OtworzDokument(TDokument& dok, TWejWyj& ww, const QString& sciezka) {
+  // An opened drawing starts without history; reading it is not recorded.
+  const bool zapis = dok.Dziennik().Wlaczony();
+  dok.Dziennik().Wlacz(false);
   dok.NowyRysunek();
   const TWynikOdczytu w = ww.CzytajDokument(dok, sciezka);
-  if (w == TWynikOdczytu::Ok || w == TWynikOdczytu::NowszaWersja) return true;
-  Komunikat(QStringLiteral("Błąd odczytu pliku!"));
-  dok.NowyRysunek();
-  return false;
+  const bool ok = w == TWynikOdczytu::Ok || w == TWynikOdczytu::NowszaWersja;
+  if (!ok) {
+    Komunikat(QStringLiteral("Błąd odczytu pliku!"));
+    dok.NowyRysunek();
+  }
+  dok.Dziennik().Wlacz(zapis);
+  return ok;
 }
 
 bool OtworzDokument(TDokument& dok, const QString& sciezka) { return OtworzDokument(dok, WejWyj(), sciezka); }

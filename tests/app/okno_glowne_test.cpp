@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -283,6 +284,84 @@ TEST(OknoGlowneNazwy, DostepneNazwyIKlawiszHome) {
     EXPECT_EQ(a->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Home"));
   }
   for (QTranslator* t : qApp->findChildren<QTranslator*>()) delete t;
+}
+
+}  // namespace
+}  // namespace planora
+
+namespace planora {
+namespace {
+
+// Undo and redo through the real menu and keys: the drawing, the title's
+// modified mark and the clean state after saving follow the journal.
+TEST_F(OknoGlowne, CofnijIPonowZMenuIKlawiszy) {
+  QMenu* modyfikuj = okno->findChild<QMenu*>(QStringLiteral("MenuModyfikuj"));
+  ASSERT_NE(modyfikuj, nullptr);
+  ASSERT_GE(modyfikuj->actions().size(), 2);
+  EXPECT_EQ(modyfikuj->actions()[0], okno->Akcja(QStringLiteral("Cofnij")));
+  EXPECT_EQ(modyfikuj->actions()[1], okno->Akcja(QStringLiteral("Ponow")));
+  QAction* cofnij = okno->Akcja(QStringLiteral("Cofnij"));
+  EXPECT_FALSE(cofnij->isEnabled());
+
+  Polecenie("RysujLinia");
+  Klik(0, 0);
+  Klik(0, 100000);
+  EXPECT_TRUE(cofnij->isEnabled());
+  EXPECT_EQ(cofnij->toolTip(), QStringLiteral("Cofnij: Linia (Ctrl+Z)"));
+  QTemporaryDir katalog;
+  const QString plik = katalog.filePath(QStringLiteral("plan.plr"));
+  okno->DialogPliku = [plik](bool, const QString&, const QString&, const QString&) { return plik; };
+  Polecenie("PlikZapisz");
+  EXPECT_FALSE(okno->isWindowModified());
+
+  Polecenie("ModyfikujOgrodzenieProst");
+  Klik(-10000, -10000);
+  Klik(10000, 110000);
+  Polecenie("ModyfikujUsunOgrodzenie");
+  Klik(50000, 50000);
+  EXPECT_EQ(d.Linie.Liczba, 0u);
+  okno->Bezczynnosc();
+  EXPECT_TRUE(okno->isWindowModified());
+  EXPECT_EQ(cofnij->toolTip(), QStringLiteral("Cofnij: Usuń zawartość ogrodzenia (Ctrl+Z)"));
+  const QRgb tlo = rys->Bitmapa().pixel(P(0, 50000));
+
+  QTest::keyClick(okno.get(), Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_EQ(d.Linie.Liczba, 1u);
+  EXPECT_NE(rys->Bitmapa().pixel(P(0, 50000)), tlo);  // drawn again
+  okno->Bezczynnosc();
+  EXPECT_FALSE(okno->isWindowModified());  // back at the saved state
+  EXPECT_TRUE(okno->Akcja(QStringLiteral("Ponow"))->isEnabled());
+
+  QTest::keyClick(okno.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(d.Linie.Liczba, 0u);
+  okno->Bezczynnosc();
+  EXPECT_TRUE(okno->isWindowModified());
+  QTest::keyClick(okno.get(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(okno.get(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(d.Linie.Liczba, 0u);
+
+  Polecenie("PlikNowy");  // a new drawing has no history
+  EXPECT_FALSE(cofnij->isEnabled());
+}
+
+// Tools that hold records stay safe when undo takes them away or puts them back.
+TEST_F(OknoGlowne, NarzedziaPrzezywajaCofniecie) {
+  Polecenie("RysujPoliLinia");
+  Klik(0, 0);
+  Klik(0, 20000);
+  Klik(20000, 20000);
+  QTest::keyClick(okno.get(), Qt::Key_Z, Qt::ControlModifier);  // the third vertex goes
+  Klik(40000, 20000);  // the tool lets its polyline go and starts from the last point
+  EXPECT_EQ(d.Linie.Liczba, 2u);
+  N().PrzerwijNarzedzie();
+
+  Polecenie("ModyfikujKopiuj");
+  Klik(0, 10000);  // base point on the first polyline
+  QTest::keyClick(okno.get(), Qt::Key_Z, Qt::ControlModifier);  // the second polyline goes
+  QTest::keyClick(okno.get(), Qt::Key_Z, Qt::ControlModifier);  // the first one too
+  Klik(50000, 50000);  // nothing is copied from records no longer there
+  EXPECT_EQ(d.Linie.Liczba, 0u);
+  EXPECT_EQ(N().AktywneNarzedzie, nzPrzesunKopiuj);
 }
 
 }  // namespace
