@@ -3,11 +3,12 @@
 // journal's own memory for the big step is reported per deleted element.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <random>
 
 #include "edit/modyfikacja.h"
+#include "edit/ogrodzenie.h"
 #include "model/dokument.h"
 #include "model/dziennik.h"
 
@@ -36,35 +37,45 @@ std::unique_ptr<TDokument> Rysunek() {
   return r;
 }
 
-double Sekundy(std::chrono::steady_clock::time_point od) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count();
+// Processor time of this process: on a shared machine wall time says little.
+double Procesor() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// One iteration: the step recorded, undone and redone, each timed apart.
+// One iteration: the step recorded, undone and redone, each timed apart in
+// processor seconds.
 void BM_UsunZawartoscOgrodzenia(benchmark::State& stan) {
   auto d = Rysunek();
-  double nagranie = 0, cofniecie = 0, ponowienie = 0;
+  double wybor = 0, nagranie = 0, cofniecie = 0, ponowienie = 0;
   std::size_t usuniete = 0, bajty = 0;
   for (auto _ : stan) {
     UstawOgrodzenieProst(*d, 0, 0, kBok / 2, kBok);
-    auto t = std::chrono::steady_clock::now();
+    // The fence selection alone, which the delete runs first.
+    double t = Procesor();
+    TListaElementow zbior;
+    ElementyOgrodzenia(*d, *d->Ogrodzenie, 0, false, zbior);
+    wybor += Procesor() - t;
+    t = Procesor();
     {
       TKrok krok(*d, "Usuń zawartość ogrodzenia");
       usuniete = UsunZawartoscOgrodzenia(*d, TOpcjeEdycji{});
     }
-    nagranie += Sekundy(t);
+    nagranie += Procesor() - t;
     bajty = d->Dziennik().Bajty();
-    t = std::chrono::steady_clock::now();
+    t = Procesor();
     d->Dziennik().Cofnij();
-    cofniecie += Sekundy(t);
-    t = std::chrono::steady_clock::now();
+    cofniecie += Procesor() - t;
+    t = Procesor();
     d->Dziennik().Ponow();
-    ponowienie += Sekundy(t);
+    ponowienie += Procesor() - t;
     d->Dziennik().Cofnij();  // the next iteration deletes them again
     d->Dziennik().Wyczysc();
   }
   const double n = static_cast<double>(stan.iterations());
   stan.counters["usuniete"] = static_cast<double>(usuniete);
+  stan.counters["wybor_s"] = wybor / n;
   stan.counters["nagranie_s"] = nagranie / n;
   stan.counters["cofniecie_s"] = cofniecie / n;
   stan.counters["ponowienie_s"] = ponowienie / n;

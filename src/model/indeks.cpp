@@ -52,8 +52,9 @@ int TIndeksPrzestrzenny::ListaTypu(std::uint16_t typ) {
 
 void TIndeksPrzestrzenny::Wstaw(TElement* e, std::uint64_t numer) {
   const int lista = ListaTypu(e->Typ);
-  TWpis w{numer, -1, 0, 0};
+  TWpis w{numer, -1, 0, 0, 0};
   if (ZawszeZwracany(e)) {
+    w.Pozycja = static_cast<std::uint32_t>(zawsze_[lista].size());
     zawsze_[lista].push_back({e, numer});
   } else {
     if (pusty_) {
@@ -72,50 +73,64 @@ void TIndeksPrzestrzenny::Wstaw(TElement* e, std::uint64_t numer) {
     TKomorka& k = poziomy[w.Poziom][TKluczKomorki{cx, cy}];
     k.CX = cx;
     k.CY = cy;
+    w.Pozycja = static_cast<std::uint32_t>(k.Elementy.size());
     k.Elementy.push_back({e, numer});
   }
-  wpisy_[e] = w;
+  TWpis& wpis = wpisy_[e];
+  if (wpis.Poziom == kWyjety) --wyjete_;
+  wpis = w;
+  ++zywe_;
 }
 
 void TIndeksPrzestrzenny::Wyjmij(TElement* e, const TWpis& w) {
   const int lista = ListaTypu(e->Typ);
-  auto usun = [e](std::vector<TWpisKomorki>& v) {
-    auto it = std::find_if(v.begin(), v.end(), [e](const TWpisKomorki& k) { return k.E == e; });
-    if (it != v.end()) {
-      *it = v.back();
-      v.pop_back();
+  // The last entry takes the freed place (and learns its new place).
+  auto usun = [this, &w](std::vector<TWpisKomorki>& v) {
+    if (w.Pozycja >= v.size()) return;
+    if (w.Pozycja + 1 != v.size()) {
+      v[w.Pozycja] = v.back();
+      wpisy_[v[w.Pozycja].E].Pozycja = w.Pozycja;
     }
+    v.pop_back();
   };
   if (w.Poziom < 0) {
     usun(zawsze_[lista]);
     return;
   }
+  // An emptied cell stays for the elements that may come back to it.
   TPoziom& poziom = poziomy_[lista][w.Poziom];
   auto it = poziom.find(TKluczKomorki{w.CX, w.CY});
-  if (it == poziom.end()) return;
-  usun(it->second.Elementy);
-  if (it->second.Elementy.empty()) poziom.erase(it);
+  if (it != poziom.end()) usun(it->second.Elementy);
 }
 
 void TIndeksPrzestrzenny::Dodaj(TElement* e) { Wstaw(e, ++licznik_); }
 
 void TIndeksPrzestrzenny::Usun(TElement* e) {
   auto it = wpisy_.find(e);
-  if (it == wpisy_.end()) return;
+  if (it == wpisy_.end() || it->second.Poziom == kWyjety) return;
   Wyjmij(e, it->second);
-  wpisy_.erase(it);
+  it->second.Poziom = kWyjety;
+  --zywe_;
+  // Entries of elements long gone (freed, their address perhaps reused) go
+  // once they outnumber the live ones.
+  if (++wyjete_ > zywe_ + 4096) {
+    std::erase_if(wpisy_, [](const auto& p) { return p.second.Poziom == kWyjety; });
+    wyjete_ = 0;
+  }
 }
 
 void TIndeksPrzestrzenny::Zmien(TElement* e) {
   auto it = wpisy_.find(e);
-  if (it == wpisy_.end()) return;
+  if (it == wpisy_.end() || it->second.Poziom == kWyjety) return;
   const TWpis w = it->second;
   Wyjmij(e, w);
+  --zywe_;  // Wstaw counts it again
   Wstaw(e, w.Numer);
 }
 
 void TIndeksPrzestrzenny::Wyczysc() {
   wpisy_.clear();
+  zywe_ = wyjete_ = 0;
   for (auto& p : poziomy_) p.clear();
   for (auto& z : zawsze_) z.clear();
   licznik_ = 0;

@@ -26,7 +26,7 @@ class TIndeksPrzestrzenny {
   // The linking number of an indexed element.
   bool Numer(const TElement* e, std::uint64_t& numer) const {
     const auto it = wpisy_.find(e);
-    if (it == wpisy_.end()) return false;
+    if (it == wpisy_.end() || it->second.Poziom == kWyjety) return false;
     numer = it->second.Numer;
     return true;
   }
@@ -47,12 +47,16 @@ class TIndeksPrzestrzenny {
   // A box holding every extent ever indexed (it does not shrink on removal).
   const TProstokat& Zasieg() const { return zasieg_; }
 
-  std::size_t Rozmiar() const { return wpisy_.size(); }
+  std::size_t Rozmiar() const { return zywe_; }
 
  private:
+  // An entry kept for an element taken out (its node is reused when the
+  // element comes back, as undo and redo do in bulk).
+  static constexpr std::int32_t kWyjety = -2;
   struct TWpis {
     std::uint64_t Numer;
-    std::int32_t Poziom;  // -1: the always-returned bucket
+    std::int32_t Poziom;    // -1: the always-returned bucket
+    std::uint32_t Pozycja;  // place in its cell's (or bucket's) vector
     std::int64_t CX, CY;
   };
   struct TWpisKomorki {
@@ -82,6 +86,7 @@ class TIndeksPrzestrzenny {
   std::vector<TPoziom> poziomy_[LiczbaList];
   std::vector<TWpisKomorki> zawsze_[LiczbaList];
   std::uint64_t licznik_ = 0;
+  std::size_t zywe_ = 0, wyjete_ = 0;
   TProstokat zasieg_{0, 0, 0, 0};
   bool pusty_ = true;
 
