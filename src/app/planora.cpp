@@ -17,6 +17,7 @@
 #include "app/dialog_opcje.h"
 #include "app/dialog_ustawienia.h"
 #include "app/ikony.h"
+#include "app/okno_odniesienia.h"
 #include "app/okno_rysuj.h"
 #include "app/rys.h"
 #include "app/warstwy_combo.h"
@@ -56,6 +57,7 @@ TFPlanora::TFPlanora(bool trybOsnowy, const QString& plikDokumentu, QWidget* par
   UtworzPaski();
   UtworzMenu();
   UtworzStatus();
+  Akcja(QStringLiteral("KartDanePkt"))->setToolTip(QStringLiteral("Sprawdź dane punktu w plikach Kartum"));
 
   oknoNarzedzi_ = new TFormRysujOkno(this);
   opcje_ = new TFOpcje(this);
@@ -135,6 +137,7 @@ void TFPlanora::CofnijPonow(bool cofnij) {
   spinSkala_->setValue(Dokument().Opcje.SkalaPunktow);
   spinSkala_->blockSignals(false);
   OdswiezWarstwy();
+  if (odniesienia_) odniesienia_->OdswiezListe();
   n.Przerysuj();
   setWindowModified(Dokument().Zmieniony);
 }
@@ -198,6 +201,11 @@ bool TFPlanora::eventFilter(QObject* o, QEvent* e) {
       break;
     default: break;
   }
+  if (trybOsnowy_ && o == qApp &&
+      (e->type() == QEvent::ApplicationActivate ||
+       (e->type() == QEvent::ApplicationStateChange &&
+        static_cast<QApplicationStateChangeEvent*>(e)->applicationState() == Qt::ApplicationActive)))
+    AktywacjaOsnowy();
   return QMainWindow::eventFilter(o, e);
 }
 

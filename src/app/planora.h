@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "survey/osnowa.h"
+
 class QAction;
 class QLabel;
 class QSpinBox;
@@ -27,6 +29,9 @@ class TFormUstawienia;
 class TFormWarstwy;
 class TFormSzukajPunktu;
 class TWarstwyComboMain;
+class TFormPokazMiary;
+class TFPlikiOdniesienia;
+class TFormZaznaczOsnowy;
 
 class TFPlanora : public QMainWindow {
   Q_OBJECT
@@ -88,6 +93,18 @@ class TFPlanora : public QMainWindow {
   // Queues one idle pass after the events in hand.
   void ZaplanujBezczynnosc();
 
+  // --- Kartum and reference-file windows (okna_kartum.cpp), made on first use ---
+  TFormPokazMiary* OknoMiar();
+  TFPlikiOdniesienia* OknoOdniesien();
+  TFormZaznaczOsnowy* OknoZaznaczOsnowy();
+  // "/OSNOWY", each time the program becomes active: a newer "~OsnDane" is
+  // reloaded and the database's reference file followed.
+  void AktywacjaOsnowy();
+  // Folders of the preview's exchange files; empty: "~OsnDane" beside the
+  // program, "~ZaznOsn" in the current directory.
+  QString FolderDanychOsnowy;
+  QString FolderZaznaczeniaOsnowy;
+
   // Refills every layer combo box and refreshes the layers window.
   void OdswiezWarstwy();
   // Title: "Planora - <document>" with the modified mark.
@@ -136,6 +153,10 @@ class TFPlanora : public QMainWindow {
   std::vector<std::pair<QAction*, int>> narzedziaPolecen_;
   QAction* ostatnieNarzedzie_ = nullptr;
   QPointer<TFormSzukajPunktu> szukaj_;
+  QPointer<TFormPokazMiary> miary_;
+  QPointer<TFPlikiOdniesienia> odniesienia_;
+  QPointer<TFormZaznaczOsnowy> zaznaczOsnowy_;
+  TPodgladOsnowy osnowa_;
   TFormRysujOkno* oknoNarzedzi_ = nullptr;
   TFOpcje* opcje_ = nullptr;
   TFormUstawienia* ustawienia_ = nullptr;

@@ -19,6 +19,9 @@
 #include "app/dialog_przenumerowanie.h"
 #include "app/dialog_ustawienia.h"
 #include "app/ikony.h"
+#include "app/okno_miary.h"
+#include "app/okno_odniesienia.h"
+#include "app/okno_osnowy.h"
 #include "app/okno_rysuj.h"
 #include "app/okno_transformacja.h"
 #include "app/planora.h"
@@ -26,6 +29,7 @@
 #include "app/rys.h"
 #include "app/warstwy_okna.h"
 #include "edit/narzedzia_edycji.h"
+#include "edit/narzedzia_kartum.h"
 #include "model/dokument.h"
 #include "model/ustawienia.h"
 #include "survey/obiekt_kartum.h"
@@ -86,7 +90,13 @@ std::vector<TFPlanora::TPolecenie> TFPlanora::TabelaPolecen() {
       {"PlikOtworz", "Otwórz", [this] { Otworz(); }, false, K::Open},
       {"PlikZapisz", "Zapisz", [this] { Zapisz(); }, false, K::Save},
       {"PlikZapiszJako", "Zapisz jako", [this] { ZapiszJako(); }, false, K(QStringLiteral("Ctrl+Shift+S"))},
-      {"PlikOdniesienie", "Pliki odniesienia", brak},
+      {"PlikOdniesienie", "Pliki odniesienia",
+       [this] {
+         QWidget* o = OknoOdniesien();
+         o->show();
+         o->raise();
+         o->activateWindow();
+       }},
       {"PlikDrukuj", "Drukuj", brak, false, K::Print},
       {"PlikWyjscie", "Wyjście", [this] { close(); }, false, K(QStringLiteral("Ctrl+Q"))},
       {"ActPowieksz", "Powiększ", [&n] { n.Powieksz(); }, false, {}, nzPowieksz},
@@ -217,7 +227,9 @@ std::vector<TFPlanora::TPolecenie> TFPlanora::TabelaPolecen() {
            n.Przerysuj();
          }
        }},
-      {"KartDanePkt", "Dane punktu", brak},
+      {"KartDanePkt", "Dane punktu",
+       [this, &n] { StartDanychPunktu(n, [this](const std::string& numer) { OknoMiar()->PokazPunkt(numer); }); },
+       false, {}, nzDanePunktu},
       {"PomocOProgramie", "O programie",
        [this] {
          QMessageBox::about(this, QStringLiteral("O programie"),
@@ -232,7 +244,13 @@ std::vector<TFPlanora::TPolecenie> TFPlanora::TabelaPolecen() {
        }},
       {"UstawieniaKartum", "Ustawienia - Kartum", [this] { PokazUstawienia(1); }},
       {"UstawieniaRastry", "Ustawienia - Rastry", [this] { PokazUstawienia(0); }},
-      {"ZaznaczOsnowy", "Zaznacz osnowy", brak},
+      {"ZaznaczOsnowy", "Zaznacz osnowy",
+       [this] {
+         QWidget* o = OknoZaznaczOsnowy();
+         o->show();
+         o->raise();
+         o->activateWindow();
+       }},
       {"ListaRastrow", "Lista rastrów", brak},
       {"WczytajRaster", "Wczytaj raster", brak},
       // Keys only.
