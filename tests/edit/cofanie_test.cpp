@@ -5,11 +5,13 @@
 // everything gives back the document as generated.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <numbers>
 #include <random>
 #include <sstream>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "edit/budowa.h"
@@ -23,6 +25,9 @@
 #include "support/odcisk.h"
 #include "support/wsparcie.h"
 #include "survey/obiekt_kartum.h"
+#include "survey/osnowa.h"
+#include "model/odniesienia.h"
+#include "model/wejwyj.h"
 
 namespace planora {
 namespace {
@@ -142,12 +147,24 @@ class Cofanie : public ::testing::TestWithParam<unsigned> {
         {"opcje", [this] { d.Opcje.SiatkaDX = 1 + Los(100000); }},
         {"ładowanie obiektu Kartum",
          [this] { WczytajObiektKartum(d, QStringLiteral(PLANORA_TEST_DIR "/../examples/Obiekty/Tarnow")); }},
+        {"wczytanie osnowy",
+         [this] {
+           TPodgladOsnowy podglad;
+           podglad.OdswiezDane(d, osnDane_);
+         }},
+        {"dołączenie pliku odniesienia", [this] { DolaczPlik(d, odniesienie_); }},
+        {"odłączenie pliku odniesienia",
+         [this] {
+           if (!d.PlikiOdniesienia.empty()) OdlaczPlik(d, static_cast<std::size_t>(Los(static_cast<int>(d.PlikiOdniesienia.size()))));
+         }},
+        {"widoczność plików odniesienia", [this] { PrzelaczWidocznoscOdniesien(d); }},
     };
   }
 
   std::mt19937 los;
   TDokument d;
   QString ewmapa_;
+  QString osnDane_, odniesienie_;
   std::size_t prog_ = 0;
 };
 
@@ -162,6 +179,22 @@ TEST_P(Cofanie, KazdaOperacjaCofaSieIPonawiaDokladnie) {
     ewmapa_ = katalog.filePath(QStringLiteral("plik.ew"));
     TEWmapa ew(zrodlo);
     ASSERT_TRUE(ew.Eksportuj(ewmapa_));
+    // A reference drawing made of the same, and control-network records.
+    odniesienie_ = katalog.filePath(QStringLiteral("odniesienie.plr"));
+    ASSERT_TRUE(WejWyj().ZapiszDokument(zrodlo, odniesienie_));
+    osnDane_ = katalog.filePath(QStringLiteral("~OsnDane"));
+    QFile osn(osnDane_);
+    ASSERT_TRUE(osn.open(QIODevice::WriteOnly));
+    for (std::int16_t klasa = 0; klasa <= 5; ++klasa) {
+      char r[DlugoscRekorduOsnowy] = {2, 'R', 'z'};
+      const std::int32_t numer = 100 + klasa;
+      const std::int64_t x = kX0 + klasa * 10000, y = kY0 + klasa * 20000;
+      std::memcpy(r + 8, &numer, 4);
+      std::memcpy(r + 12, &klasa, 2);
+      std::memcpy(r + 14, &x, 8);
+      std::memcpy(r + 22, &y, 8);
+      osn.write(r, DlugoscRekorduOsnowy);
+    }
   }
   const std::string poczatek = test::Odcisk(d);
   const auto operacje = Operacje();
