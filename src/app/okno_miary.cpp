@@ -114,16 +114,24 @@ void TFormPokazMiary::Filtruj(TSlot& s) {
 void TFormPokazMiary::PokazPunkt(const std::string& numer1250) {
   numer_ = numer1250;
   brakZgloszony_ = false;
-  const bool aktywne = isVisible() && isActiveWindow();
   show();
   raise();
+  // Filled here: the platform may activate the window late or, without a
+  // window manager, not at all. The activation this asks for is that one.
+  Aktywacja();
+  wypelniony_ = !isActiveWindow();
   activateWindow();
-  // An active window gets no activation: it is filled here.
-  if (aktywne) Aktywacja();
 }
 
 bool TFormPokazMiary::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !zajety_) Aktywacja();
+  if (e->type() == QEvent::WindowActivate) {
+    if (wypelniony_)
+      wypelniony_ = false;
+    else if (!zajety_)
+      Aktywacja();
+  } else if (e->type() == QEvent::WindowDeactivate) {
+    wypelniony_ = false;
+  }
   return QWidget::event(e);
 }
 

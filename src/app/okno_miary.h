@@ -31,7 +31,7 @@ class TFormPokazMiary : public QWidget {
   std::function<bool(const QString& pytanie)> Pytanie;
 
   // The tool's pick: the number (Windows-1250) becomes the window's point,
-  // the window is shown on top and activated, which fills it.
+  // the window is filled, shown on top and activated.
   void PokazPunkt(const std::string& numer1250);
   // Each activation: offers to save, then re-reads and filters the nine files.
   void Aktywacja();
@@ -76,6 +76,7 @@ class TFormPokazMiary : public QWidget {
   bool programowo_ = false;
   bool zajety_ = false;         // activation or saving under way
   bool brakZgloszony_ = false;  // "Brak obiektu Kartum" shown since the last pick
+  bool wypelniony_ = false;     // filled by a pick; its own activation is still to come
 };
 
 }  // namespace planora

@@ -79,8 +79,11 @@ void TFPlikiOdniesienia::OdswiezListe() {
   const QFontMetrics fm(Lista->font());
   for (int k = 1; k < 3; ++k)
     Lista->setColumnWidth(k, std::max(fm.horizontalAdvance(w.front()[k]), fm.horizontalAdvance(QStringLiteral("----"))) + 18);
-  // As in a grid, a row is always current: the one chosen before, else the first.
-  Lista->setCurrentCell(std::clamp(wiersz, 0, Lista->rowCount() - 1), 0);
+  // As in a grid, a file's row is always current: the one chosen before, else the first.
+  if (Dokument().PlikiOdniesienia.empty())
+    Lista->setCurrentCell(-1, -1);
+  else
+    Lista->setCurrentCell(std::clamp(wiersz, 0, Lista->rowCount() - 1), 0);
 }
 
 void TFPlikiOdniesienia::Dolacz() {

@@ -172,6 +172,8 @@ void TFPlanora::PierwszePokazanie() {
     OtworzPlik(plikStartowy_);
   else
     n.Przerysuj();
+  // The preview's data at once, even where showing does not activate the program.
+  AktywacjaOsnowy();
   ZaplanujBezczynnosc();
 }
 
@@ -201,10 +203,8 @@ bool TFPlanora::eventFilter(QObject* o, QEvent* e) {
       break;
     default: break;
   }
-  if (trybOsnowy_ && o == qApp &&
-      (e->type() == QEvent::ApplicationActivate ||
-       (e->type() == QEvent::ApplicationStateChange &&
-        static_cast<QApplicationStateChangeEvent*>(e)->applicationState() == Qt::ApplicationActive)))
+  if (trybOsnowy_ && o == qApp && e->type() == QEvent::ApplicationStateChange &&
+      static_cast<QApplicationStateChangeEvent*>(e)->applicationState() == Qt::ApplicationActive)
     AktywacjaOsnowy();
   return QMainWindow::eventFilter(o, e);
 }

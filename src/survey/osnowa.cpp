@@ -4,12 +4,17 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <unordered_map>
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QSaveFile>
 #include <QSettings>
 
+#include "model/cp1250.h"
 #include "model/komunikaty.h"
 #include "model/odniesienia.h"
 
@@ -64,6 +69,54 @@ std::optional<std::int32_t> Calkowita(std::string_view t) {
 
 bool UsunStary(const QString& plik) { return !QFile::exists(plik) || QFile::remove(plik); }
 
+// Label widths of "prefix-number" points, as SzerokoscTekstu gives them, from
+// the advance of each prefix with its hyphen plus the advances of the
+// number's characters ("-" and digits). Measuring every label whole costs
+// most of a load; adding advances gives the same sum wherever the font's
+// advances of those characters add up in every pair (no kerning, ligatures or
+// contextual forms on them), which is checked once, as is the first label of
+// each prefix against SzerokoscTekstu. Otherwise every label is measured whole.
+class TSzerokosciNumerow {
+ public:
+  explicit TSzerokosciNumerow(const std::string& czcionka1250) : czcionka_(czcionka1250) {
+    QFont f(Z1250(czcionka1250));
+    f.setPixelSize(1000);  // as SzerokoscTekstu measures
+    f.setKerning(false);
+    miara_ = std::make_unique<QFontMetricsF>(f);
+    for (int i = 0; i < 11; ++i) znaki_[i] = Miara(QString(Znak(i)));
+    for (int a = 0; a < 11 && dodawalne_; ++a)
+      for (int b = 0; b < 11 && dodawalne_; ++b)
+        dodawalne_ = Miara(QString(Znak(a)) + Znak(b)) == znaki_[a] + znaki_[b];
+  }
+
+  // numer: the label; prefiks: its bytes up to and with the hyphen.
+  std::int64_t Szerokosc(const std::string& numer, std::size_t prefiks, std::int64_t wysokosc) {
+    if (!dodawalne_) return SzerokoscTekstu(numer, czcionka_, wysokosc);
+    const std::string p = numer.substr(0, prefiks);
+    auto it = prefiksy_.find(p);
+    const bool nowy = it == prefiksy_.end();
+    if (nowy) it = prefiksy_.emplace(p, Miara(Z1250(p))).first;
+    qreal piksele = it->second;
+    for (std::size_t i = prefiks; i < numer.size(); ++i) piksele += znaki_[numer[i] == '-' ? 10 : numer[i] - '0'];
+    const std::int64_t w = Zaokraglij(static_cast<long double>(Zaokraglij(piksele)) * wysokosc / 1000.0L);
+    if (nowy && w != SzerokoscTekstu(numer, czcionka_, wysokosc)) {
+      dodawalne_ = false;
+      return SzerokoscTekstu(numer, czcionka_, wysokosc);
+    }
+    return w;
+  }
+
+ private:
+  static QChar Znak(int i) { return i == 10 ? QLatin1Char('-') : QLatin1Char(static_cast<char>('0' + i)); }
+  qreal Miara(const QString& t) const { return miara_->horizontalAdvance(t); }
+
+  std::string czcionka_;
+  std::unique_ptr<QFontMetricsF> miara_;
+  std::array<qreal, 11> znaki_{};  // "0" ... "9", "-"
+  bool dodawalne_ = true;
+  std::unordered_map<std::string, qreal> prefiksy_;
+};
+
 }  // namespace
 
 TWynikOsnowy WczytajOsnowe(TDokument& d, const QString& plik) {
@@ -73,6 +126,7 @@ TWynikOsnowy WczytajOsnowe(TDokument& d, const QString& plik) {
     Komunikat(QString::fromUtf8(kBladWyswietlania));
     return TWynikOsnowy::BladOdczytu;
   }
+  TSzerokosciNumerow szerokosci(d.BiezacaCzcionka);
   bool uszkodzony = dane.size() % DlugoscRekorduOsnowy != 0;
   const qsizetype n = dane.size() / DlugoscRekorduOsnowy;
   for (qsizetype i = 0; i < n; ++i) {
@@ -90,6 +144,7 @@ TWynikOsnowy WczytajOsnowe(TDokument& d, const QString& plik) {
     auto* p = new TPunkt;
     p->Numer.assign(r + 1, static_cast<std::size_t>(dlugosc));
     p->Numer += '-';
+    const std::size_t prefiks = p->Numer.size();
     p->Numer += std::to_string(Czytaj<std::int32_t>(r + 8));
     p->Warstwa = static_cast<std::uint16_t>(k.Warstwa);
     p->Kolor = KolorJakWarstwa;
@@ -102,7 +157,7 @@ TWynikOsnowy WczytajOsnowe(TDokument& d, const QString& plik) {
     p->Czcionka = d.BiezacaCzcionka;
     p->AtrybutCzcionki = d.BiezacyAtrybutCzcionki;
     p->Justowanie = d.BiezaceJustowanie;
-    p->OpisSzerokosc = SzerokoscTekstu(p->Numer, p->Czcionka, p->OpisWysokosc);
+    p->OpisSzerokosc = szerokosci.Szerokosc(p->Numer, prefiks, p->OpisWysokosc);
     p->Wspolczynnik = 10000;
     UstalZakres(p);
     d.DodajElement(p, 0);

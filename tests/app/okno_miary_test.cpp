@@ -231,7 +231,13 @@ TEST_F(Miary, KazdaAktywacjaCzytaPlikiOdNowa) {
   Zapisz("dlugosci", "9 9 9\r\n12 8 8\r\n");
   Zapisz("azymuty", "12 3 100.0\r\n");
   odpowiedz = false;
-  M()->Aktywacja();
+  // The user goes to the map and comes back.
+  okno->activateWindow();
+  QApplication::processEvents();
+  ASSERT_FALSE(M()->isActiveWindow());
+  EXPECT_TRUE(pytania.isEmpty());
+  M()->activateWindow();
+  QApplication::processEvents();
   EXPECT_EQ(pytania.size(), 1);
   EXPECT_FALSE(M()->Edycja(kDlugosci));
   EXPECT_EQ(M()->Edytor(kDlugosci)->toPlainText(), QStringLiteral("12 8 8"));

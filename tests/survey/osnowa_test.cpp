@@ -109,6 +109,23 @@ TEST_F(Osnowa, RekordyStajaSiePunktamiNaWarstwachKlas) {
   EXPECT_EQ(rz->XMin, rz->X - 300000);
 }
 
+TEST_F(Osnowa, SzerokosciOpisowJakZSzerokosciTekstu) {
+  // The widths are summed from the advances of their parts; every one must
+  // equal the whole label measured.
+  for (const char* czcionka : {"Courier New", "Arial", "Times New Roman"}) {
+    TDokument d(true);
+    d.BiezacaCzcionka = czcionka;
+    QByteArray b;
+    for (int i = -30; i < 3000; i += 7) b += Rekord(i % 3 ? "Rz" : "W\xB3", i * 131, static_cast<std::int16_t>(1 + (i & 3)), i, i);
+    Zapisz(P("~OsnDane"), b);
+    ASSERT_EQ(WczytajOsnowe(d, P("~OsnDane")), TWynikOsnowy::Wczytano);
+    for (const TElement* e = d.Punkty.Pierwszy; e; e = e->Nast) {
+      const auto* p = static_cast<const TPunkt*>(e);
+      ASSERT_EQ(p->OpisSzerokosc, SzerokoscTekstu(p->Numer, p->Czcionka, p->OpisWysokosc)) << czcionka << " " << p->Numer;
+    }
+  }
+}
+
 TEST_F(Osnowa, UszkodzonyPlikWczytujeCaleRekordyIZglaszaRaz) {
   TDokument d(true);
   Zapisz(P("~OsnDane"), Rekord("Rz", 1, 1, 0, 0) + Rekord("Rz", 2, 2, 0, 0) + QByteArray(17, '\x01'));
