@@ -2,13 +2,10 @@
 // on activation, the database's reference file and "Zaznacz osnowy".
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -20,6 +17,7 @@
 #include "model/dziennik.h"
 #include "model/wejwyj.h"
 #include "support/odcisk.h"
+#include "support/osnowa_wsparcie.h"
 #include "survey/osnowa.h"
 
 namespace planora {
@@ -37,25 +35,7 @@ std::size_t NaWarstwie(const TDokument& d, int w, std::uint32_t zrodlo) {
   return n;
 }
 
-// The user's settings (the database's registry key among them) in a folder of their own.
-class RejestrTestu {
- public:
-  RejestrTestu() { Ustaw(dir_.path()); }
-  ~RejestrTestu() {
-    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
-    Ustaw(xdg.isEmpty() ? QDir::homePath() + QStringLiteral("/.config") : xdg);
-  }
-  static void UstawOdniesienie(const QString& sciezka) {
-    QSettings(QStringLiteral("Kartum"), QStringLiteral("Bank")).setValue(QStringLiteral("PlikOdniesienia"), sciezka);
-  }
-
- private:
-  static void Ustaw(const QString& f) {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, f);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, f);
-  }
-  QTemporaryDir dir_;
-};
+using test::RejestrTestu;
 
 // ---------------------------------------------------------------- "Pliki odniesienia"
 
@@ -151,16 +131,7 @@ TEST_F(Odniesienia, WidocznoscWszystkichDwaRazyPrzywraca) {
 
 // ---------------------------------------------------------------- "/OSNOWY"
 
-QByteArray Rekord(const char* prefiks, std::int32_t numer, std::int16_t klasa, std::int64_t x, std::int64_t y) {
-  char r[DlugoscRekorduOsnowy] = {};
-  r[0] = static_cast<char>(std::strlen(prefiks));
-  std::memcpy(r + 1, prefiks, std::strlen(prefiks));
-  std::memcpy(r + 8, &numer, 4);
-  std::memcpy(r + 12, &klasa, 2);
-  std::memcpy(r + 14, &x, 8);
-  std::memcpy(r + 22, &y, 8);
-  return QByteArray(r, DlugoscRekorduOsnowy);
-}
+using test::RekordOsnowy;
 
 class PodgladOsnowy : public ::testing::Test {
  protected:
@@ -199,7 +170,7 @@ class PodgladOsnowy : public ::testing::Test {
 };
 
 TEST_F(PodgladOsnowy, AktywacjaWczytujeNowszeDaneIPlikOdniesienia) {
-  Zapisz("~OsnDane", Rekord("Rz", 105, 1, 56000000000, 74000000000) + Rekord("Rz", 7, 3, 56000100000, 74000100000),
+  Zapisz("~OsnDane", RekordOsnowy("Rz", 105, 1, 56000000000, 74000000000) + RekordOsnowy("Rz", 7, 3, 56000100000, 74000100000),
          t0);
   okno->show();
   QApplication::processEvents();
@@ -219,7 +190,7 @@ TEST_F(PodgladOsnowy, AktywacjaWczytujeNowszeDaneIPlikOdniesienia) {
   Aktywacja();  // unchanged: the same records stay
   EXPECT_EQ(d.TWar[2].Pierwszy, pierwszy);
 
-  Zapisz("~OsnDane", Rekord("Rz", 106, 2, 56000000000, 74000000000), t0.addSecs(60));
+  Zapisz("~OsnDane", RekordOsnowy("Rz", 106, 2, 56000000000, 74000000000), t0.addSecs(60));
   TDokument ref;
   ref.NowaLinia(1, 56000000000, 74000000000, 56000100000, 74000100000);
   ASSERT_TRUE(WejWyj().ZapiszDokument(ref, P("ref.plr")));
@@ -241,7 +212,7 @@ TEST_F(PodgladOsnowy, AktywacjaWczytujeNowszeDaneIPlikOdniesienia) {
 }
 
 TEST_F(PodgladOsnowy, ZaznaczOsnowyZapisujePunktyZOgrodzenia) {
-  Zapisz("~OsnDane", Rekord("Rz", 105, 2, 100000, 100000) + Rekord("Rz", 106, 1, 900000, 900000), t0);
+  Zapisz("~OsnDane", RekordOsnowy("Rz", 105, 2, 100000, 100000) + RekordOsnowy("Rz", 106, 1, 900000, 900000), t0);
   okno->show();
   QApplication::processEvents();
   Aktywacja();

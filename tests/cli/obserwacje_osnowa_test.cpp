@@ -1,14 +1,13 @@
 // planora-cli observations, network-load and network-select, run as the user runs them.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "model/dokument.h"
 #include "model/wejwyj.h"
+#include "support/osnowa_wsparcie.h"
 #include "support/wsparcie.h"
 #include "survey/osnowa.h"
 
@@ -17,16 +16,7 @@ namespace {
 
 using test::UruchomCli;
 
-QByteArray Rekord(const char* prefiks, std::int32_t numer, std::int16_t klasa, std::int64_t x, std::int64_t y) {
-  char r[DlugoscRekorduOsnowy] = {};
-  r[0] = static_cast<char>(std::strlen(prefiks));
-  std::memcpy(r + 1, prefiks, std::strlen(prefiks));
-  std::memcpy(r + 8, &numer, 4);
-  std::memcpy(r + 12, &klasa, 2);
-  std::memcpy(r + 14, &x, 8);
-  std::memcpy(r + 22, &y, 8);
-  return QByteArray(r, DlugoscRekorduOsnowy);
-}
+using test::RekordOsnowy;
 
 class CliOsnowa : public ::testing::Test {
  protected:
@@ -62,7 +52,7 @@ TEST_F(CliOsnowa, ObservationsListsTheMatchingLinesPerTab) {
 }
 
 TEST_F(CliOsnowa, NetworkLoadIntoThePreviewLayersOrADocument) {
-  Zapisz("~OsnDane", Rekord("Rz", 105, 1, 56000000000, 74000000000) + Rekord("Ab", 3, 4, 10, 20));
+  Zapisz("~OsnDane", RekordOsnowy("Rz", 105, 1, 56000000000, 74000000000) + RekordOsnowy("Ab", 3, 4, 10, 20));
   auto w = UruchomCli({"network-load", P("~OsnDane"), P("out.plr")});
   ASSERT_EQ(w.Kod, 0) << w.Bledy.toStdString();
   TDokument d;
@@ -78,7 +68,7 @@ TEST_F(CliOsnowa, NetworkLoadIntoThePreviewLayersOrADocument) {
   doc.NowaLinia(1, 0, 0, 10, 10);
   doc.NowaLinia(3, 0, 0, 10, 10);
   ASSERT_TRUE(WejWyj().ZapiszDokument(doc, P("doc.plr")));
-  Zapisz("uszkodzony", Rekord("Rz", 1, 2, 0, 0) + "xyz");
+  Zapisz("uszkodzony", RekordOsnowy("Rz", 1, 2, 0, 0) + "xyz");
   w = UruchomCli({"network-load", P("uszkodzony"), P("out2.plr"), "--into", P("doc.plr")});
   EXPECT_EQ(w.Kod, 0);
   EXPECT_EQ(w.Bledy, QStringLiteral("Błąd podczas wyświetlania osnowy!\n"));
@@ -96,7 +86,7 @@ TEST_F(CliOsnowa, NetworkLoadIntoThePreviewLayersOrADocument) {
 }
 
 TEST_F(CliOsnowa, NetworkSelectWritesTheFencedPoints) {
-  Zapisz("~OsnDane", Rekord("Rz", 105, 2, 100000, 100000) + Rekord("Rz", 106, 1, 900000, 900000));
+  Zapisz("~OsnDane", RekordOsnowy("Rz", 105, 2, 100000, 100000) + RekordOsnowy("Rz", 106, 1, 900000, 900000));
   ASSERT_EQ(UruchomCli({"network-load", P("~OsnDane"), P("siec.plr")}).Kod, 0);
   auto w = UruchomCli({"network-select", P("siec.plr"), P("~ZaznOsn"), "--rect", "0", "0", "20", "20"});
   ASSERT_EQ(w.Kod, 0) << w.Bledy.toStdString();

@@ -5,7 +5,6 @@
 // everything gives back the document as generated.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <numbers>
 #include <random>
@@ -23,6 +22,7 @@
 #include "model/dziennik.h"
 #include "model/warstwy.h"
 #include "support/odcisk.h"
+#include "support/osnowa_wsparcie.h"
 #include "support/wsparcie.h"
 #include "survey/obiekt_kartum.h"
 #include "survey/osnowa.h"
@@ -185,16 +185,8 @@ TEST_P(Cofanie, KazdaOperacjaCofaSieIPonawiaDokladnie) {
     osnDane_ = katalog.filePath(QStringLiteral("~OsnDane"));
     QFile osn(osnDane_);
     ASSERT_TRUE(osn.open(QIODevice::WriteOnly));
-    for (std::int16_t klasa = 0; klasa <= 5; ++klasa) {
-      char r[DlugoscRekorduOsnowy] = {2, 'R', 'z'};
-      const std::int32_t numer = 100 + klasa;
-      const std::int64_t x = kX0 + klasa * 10000, y = kY0 + klasa * 20000;
-      std::memcpy(r + 8, &numer, 4);
-      std::memcpy(r + 12, &klasa, 2);
-      std::memcpy(r + 14, &x, 8);
-      std::memcpy(r + 22, &y, 8);
-      osn.write(r, DlugoscRekorduOsnowy);
-    }
+    for (std::int16_t klasa = 0; klasa <= 5; ++klasa)
+      osn.write(test::RekordOsnowy("Rz", 100 + klasa, klasa, kX0 + klasa * 10000, kY0 + klasa * 20000));
   }
   const std::string poczatek = test::Odcisk(d);
   const auto operacje = Operacje();

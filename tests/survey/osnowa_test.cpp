@@ -3,34 +3,23 @@
 // and the reference file named by the network database.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 
+#include "edit/budowa.h"
 #include "model/odniesienia.h"
 #include "model/wejwyj.h"
+#include "support/osnowa_wsparcie.h"
 #include "support/wsparcie.h"
 #include "survey/osnowa.h"
 
 namespace planora {
 namespace {
 
-// One "~OsnDane" record.
-QByteArray Rekord(const std::string& prefiks, std::int32_t numer, std::int16_t klasa, std::int64_t x, std::int64_t y,
-                  int dlugosc = -1) {
-  char r[DlugoscRekorduOsnowy] = {};
-  r[0] = static_cast<char>(dlugosc >= 0 ? dlugosc : static_cast<int>(prefiks.size()));
-  std::memcpy(r + 1, prefiks.data(), std::min<std::size_t>(prefiks.size(), 7));
-  std::memcpy(r + 8, &numer, 4);
-  std::memcpy(r + 12, &klasa, 2);
-  std::memcpy(r + 14, &x, 8);
-  std::memcpy(r + 22, &y, 8);
-  return QByteArray(r, DlugoscRekorduOsnowy);
-}
+using test::RejestrTestu;
+using test::RekordOsnowy;
 
 void Zapisz(const QString& sciezka, const QByteArray& tresc) {
   QFile f(sciezka);
@@ -51,17 +40,6 @@ std::vector<const TPunkt*> Punkty(const TDokument& d, int w) {
   return v;
 }
 
-TPunkt* Punkt(TDokument& d, int w, const char* numer, WorldCoord x, WorldCoord y) {
-  auto* p = new TPunkt;
-  p->Warstwa = static_cast<std::uint16_t>(w);
-  p->Numer = numer;
-  p->X = x;
-  p->Y = y;
-  UstalZakres(p);
-  d.DodajElement(p);
-  return p;
-}
-
 class Osnowa : public ::testing::Test {
  protected:
   QString P(const char* n) { return dir.filePath(QString::fromLatin1(n)); }
@@ -72,9 +50,9 @@ class Osnowa : public ::testing::Test {
 TEST_F(Osnowa, RekordyStajaSiePunktamiNaWarstwachKlas) {
   TDokument d(true);
   d.BiezaceJustowanie = 5;
-  Zapisz(P("~OsnDane"), Rekord("Rz", 105, 1, 56000000000, 74000000000) + Rekord("Abc", -7, 2, 1, 2) +
-                            Rekord("", 3, 3, 10, 20) + Rekord("X", 4, 4, -10, -20) + Rekord("Zla", 5, 0, 0, 0) +
-                            Rekord("Zla", 6, 5, 0, 0) + Rekord("DlugiPrefiks", 8, 4, 0, 0, 200));
+  Zapisz(P("~OsnDane"), RekordOsnowy("Rz", 105, 1, 56000000000, 74000000000) + RekordOsnowy("Abc", -7, 2, 1, 2) +
+                            RekordOsnowy("", 3, 3, 10, 20) + RekordOsnowy("X", 4, 4, -10, -20) + RekordOsnowy("Zla", 5, 0, 0, 0) +
+                            RekordOsnowy("Zla", 6, 5, 0, 0) + RekordOsnowy("DlugiPrefiks", 8, 4, 0, 0, 200));
   EXPECT_EQ(WczytajOsnowe(d, P("~OsnDane")), TWynikOsnowy::Wczytano);
   EXPECT_TRUE(komunikaty.lista.isEmpty());
   struct {
@@ -116,7 +94,7 @@ TEST_F(Osnowa, SzerokosciOpisowJakZSzerokosciTekstu) {
     TDokument d(true);
     d.BiezacaCzcionka = czcionka;
     QByteArray b;
-    for (int i = -30; i < 3000; i += 7) b += Rekord(i % 3 ? "Rz" : "W\xB3", i * 131, static_cast<std::int16_t>(1 + (i & 3)), i, i);
+    for (int i = -30; i < 3000; i += 7) b += RekordOsnowy(i % 3 ? "Rz" : "W\xB3", i * 131, static_cast<std::int16_t>(1 + (i & 3)), i, i);
     Zapisz(P("~OsnDane"), b);
     ASSERT_EQ(WczytajOsnowe(d, P("~OsnDane")), TWynikOsnowy::Wczytano);
     for (const TElement* e = d.Punkty.Pierwszy; e; e = e->Nast) {
@@ -128,7 +106,7 @@ TEST_F(Osnowa, SzerokosciOpisowJakZSzerokosciTekstu) {
 
 TEST_F(Osnowa, UszkodzonyPlikWczytujeCaleRekordyIZglaszaRaz) {
   TDokument d(true);
-  Zapisz(P("~OsnDane"), Rekord("Rz", 1, 1, 0, 0) + Rekord("Rz", 2, 2, 0, 0) + QByteArray(17, '\x01'));
+  Zapisz(P("~OsnDane"), RekordOsnowy("Rz", 1, 1, 0, 0) + RekordOsnowy("Rz", 2, 2, 0, 0) + QByteArray(17, '\x01'));
   EXPECT_EQ(WczytajOsnowe(d, P("~OsnDane")), TWynikOsnowy::Uszkodzony);
   EXPECT_EQ(d.Punkty.Liczba, 2u);
   EXPECT_EQ(komunikaty.lista, QStringList{QStringLiteral("Błąd podczas wyświetlania osnowy!")});
@@ -139,7 +117,7 @@ TEST_F(Osnowa, UszkodzonyPlikWczytujeCaleRekordyIZglaszaRaz) {
 
   // Coordinates that leave no room for the mark are damage, not points.
   komunikaty.lista.clear();
-  Zapisz(P("~OsnDane"), Rekord("Rz", 3, 1, INT64_MAX, 0) + Rekord("Rz", 4, 1, 5, 5));
+  Zapisz(P("~OsnDane"), RekordOsnowy("Rz", 3, 1, INT64_MAX, 0) + RekordOsnowy("Rz", 4, 1, 5, 5));
   EXPECT_EQ(WczytajOsnowe(d, P("~OsnDane")), TWynikOsnowy::Uszkodzony);
   EXPECT_EQ(d.Punkty.Liczba, 3u);
   EXPECT_EQ(komunikaty.lista.size(), 1);
@@ -147,8 +125,9 @@ TEST_F(Osnowa, UszkodzonyPlikWczytujeCaleRekordyIZglaszaRaz) {
 
 TEST_F(Osnowa, ZaznaczeniePunktowKlasDoPliku) {
   TDokument d(true);
-  TListaElementow el = {Punkt(d, 3, "Rz-105", 0, 0), Punkt(d, 1, "Rz-106", 0, 0), Punkt(d, 2, "105", 0, 0),
-                        Punkt(d, 5, "Prefiks8Z-2147483647", 0, 0), Punkt(d, 4, "Ab--12", 0, 0)};
+  TListaElementow el = {test::Punkt(d, 3, 0, 0, "Rz-105"), test::Punkt(d, 1, 0, 0, "Rz-106"),
+                        test::Punkt(d, 2, 0, 0, "105"), test::Punkt(d, 5, 0, 0, "Prefiks8Z-2147483647"),
+                        test::Punkt(d, 4, 0, 0, "Ab--12")};
   el.push_back(d.NowaLinia(2, 0, 0, 10, 10));
   Zapisz(P("~ZaznOsn"), "stara zawartosc");
   EXPECT_EQ(ZapiszZaznaczenieOsnowy(d, el, P("~ZaznOsn")), TWynikZaznaczenia::Zapisano);
@@ -164,14 +143,14 @@ TEST_F(Osnowa, ZaznaczeniePunktowKlasDoPliku) {
 
 TEST_F(Osnowa, NienumerycznyPunktKonczyZaznaczenieBezPliku) {
   TDokument d(true);
-  const TListaElementow el = {Punkt(d, 2, "Rz-105", 0, 0), Punkt(d, 3, "ABC", 0, 0)};
+  const TListaElementow el = {test::Punkt(d, 2, 0, 0, "Rz-105"), test::Punkt(d, 3, 0, 0, "ABC")};
   Zapisz(P("~ZaznOsn"), "poprzednie zaznaczenie");
   EXPECT_EQ(ZapiszZaznaczenieOsnowy(d, el, P("~ZaznOsn")), TWynikZaznaczenia::ZlyNumer);
   EXPECT_EQ(komunikaty.lista, QStringList{QStringLiteral("Blad podczas zaznaczania.")});
   EXPECT_FALSE(QFile::exists(P("~ZaznOsn")));
   for (const char* zly : {"Rz-", "Rz-1.5", "Rz-12a", "Rz-+-3", "Rz-99999999999"}) {
     komunikaty.lista.clear();
-    const TListaElementow jeden = {Punkt(d, 2, zly, 0, 0)};
+    const TListaElementow jeden = {test::Punkt(d, 2, 0, 0, zly)};
     EXPECT_EQ(ZapiszZaznaczenieOsnowy(d, jeden, P("~ZaznOsn")), TWynikZaznaczenia::ZlyNumer) << zly;
     EXPECT_EQ(komunikaty.lista.size(), 1) << zly;
   }
@@ -186,7 +165,7 @@ TEST_F(Osnowa, PrzeladowanieTylkoGdyPlikNowszy) {
   TPodgladOsnowy podglad;
   const QString plik = P("~OsnDane");
   EXPECT_FALSE(podglad.OdswiezDane(d, plik));  // no file yet
-  Zapisz(plik, Rekord("Rz", 1, 1, 0, 0) + Rekord("Rz", 2, 2, 0, 0));
+  Zapisz(plik, RekordOsnowy("Rz", 1, 1, 0, 0) + RekordOsnowy("Rz", 2, 2, 0, 0));
   const QDateTime t0 = QDateTime::currentDateTime().addSecs(-100);
   auto UstawCzas = [&](const QDateTime& t) {
     QFile f(plik);
@@ -195,14 +174,14 @@ TEST_F(Osnowa, PrzeladowanieTylkoGdyPlikNowszy) {
   };
   UstawCzas(t0);
   // A point the user drew on a class layer and a reference element stay apart.
-  Punkt(d, 1, "wlasny", 0, 0);
+  test::Punkt(d, 1, 0, 0, "wlasny");
   auto* odn = new TPunkt;
   odn->Warstwa = 0;
   d.DodajElement(odn, 7);
   EXPECT_TRUE(podglad.OdswiezDane(d, plik));
   EXPECT_EQ(Punkty(d, 2).size(), 1u);
   EXPECT_FALSE(podglad.OdswiezDane(d, plik));  // unchanged: not reloaded
-  Zapisz(plik, Rekord("Rz", 3, 4, 0, 0));
+  Zapisz(plik, RekordOsnowy("Rz", 3, 4, 0, 0));
   UstawCzas(t0);                                  // rewritten, same time: not reloaded
   EXPECT_FALSE(podglad.SaNoweDane(plik));
   UstawCzas(t0.addSecs(-10));                     // older: not reloaded
@@ -217,23 +196,6 @@ TEST_F(Osnowa, PrzeladowanieTylkoGdyPlikNowszy) {
   EXPECT_EQ(Punkty(d, 0).size(), 1u);
 }
 
-// The user's settings in a folder of their own for the life of the object.
-class RejestrTestu {
- public:
-  RejestrTestu() { Ustaw(dir_.path()); }
-  ~RejestrTestu() {
-    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
-    Ustaw(xdg.isEmpty() ? QDir::homePath() + QStringLiteral("/.config") : xdg);
-  }
-
- private:
-  static void Ustaw(const QString& f) {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, f);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, f);
-  }
-  QTemporaryDir dir_;
-};
-
 TEST_F(Osnowa, PlikOdniesieniaZRejestruZastepowanyPrzyZmianie) {
   RejestrTestu rejestr;
   // Two reference drawings.
@@ -246,7 +208,7 @@ TEST_F(Osnowa, PlikOdniesieniaZRejestruZastepowanyPrzyZmianie) {
   TPodgladOsnowy podglad;
   EXPECT_TRUE(TPodgladOsnowy::OdniesienieZRejestru().isEmpty());
   EXPECT_FALSE(podglad.UstawOdniesienie(d, TPodgladOsnowy::OdniesienieZRejestru()));
-  QSettings(QStringLiteral("Kartum"), QStringLiteral("Bank")).setValue(QStringLiteral("PlikOdniesienia"), P("a.plr"));
+  RejestrTestu::UstawOdniesienie(P("a.plr"));
   EXPECT_EQ(TPodgladOsnowy::OdniesienieZRejestru(), P("a.plr"));
 
   // A file the user attached stays whatever the database names.
@@ -257,7 +219,7 @@ TEST_F(Osnowa, PlikOdniesieniaZRejestruZastepowanyPrzyZmianie) {
   EXPECT_FALSE(podglad.UstawOdniesienie(d, P("a.plr")));  // the same name: nothing
   EXPECT_EQ(d.Linie.Liczba, 2u);
 
-  QSettings(QStringLiteral("Kartum"), QStringLiteral("Bank")).setValue(QStringLiteral("PlikOdniesienia"), P("b.plr"));
+  RejestrTestu::UstawOdniesienie(P("b.plr"));
   EXPECT_TRUE(podglad.UstawOdniesienie(d, TPodgladOsnowy::OdniesienieZRejestru()));
   ASSERT_EQ(d.PlikiOdniesienia.size(), 2u);
   EXPECT_EQ(d.PlikiOdniesienia[0].Sciezka, P("b.plr"));
