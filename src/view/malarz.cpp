@@ -17,17 +17,6 @@ constexpr double kZakres = 1.0e6;
 // Polylines entirely within this range go to QPainter in one piece.
 constexpr double kZakresQPainter = 30000.0;
 
-Qt::PenStyle StylLinii(std::uint32_t typ, Qt::PenStyle dotychczasowy) {
-  switch (typ) {
-    case 1: return Qt::SolidLine;
-    case 2: return Qt::DashLine;
-    case 3: return Qt::DotLine;
-    case 4: return Qt::DashDotLine;
-    case 5: return Qt::DashDotDotLine;
-    default: return dotychczasowy;
-  }
-}
-
 // Liang-Barsky clipping of a segment to [x0, x1] x [y0, y1]; false when nothing is left.
 bool Przytnij(double& ax, double& ay, double& bx, double& by, double x0, double y0, double x1, double y1) {
   double t0 = 0.0, t1 = 1.0;
@@ -64,6 +53,24 @@ int NaPiksel(double v) {
 
 }  // namespace
 
+Qt::PenStyle StylLinii(std::uint32_t typ, Qt::PenStyle dotychczasowy) {
+  switch (typ) {
+    case 1: return Qt::SolidLine;
+    case 2: return Qt::DashLine;
+    case 3: return Qt::DotLine;
+    case 4: return Qt::DashDotLine;
+    case 5: return Qt::DashDotDotLine;
+    default: return dotychczasowy;
+  }
+}
+
+std::uint32_t KolorElementu(const TDokument& dok, const TElement* e, bool podswietl, std::int64_t kolorWymuszony) {
+  if (podswietl || e->Zaznaczony == 1) return dok.Opcje.KolorZaznaczenia;
+  if (kolorWymuszony >= 0) return static_cast<std::uint32_t>(kolorWymuszony);
+  if (e->Kolor != KolorJakWarstwa) return e->Kolor;
+  return e->Warstwa < dok.TWar.size() ? dok.TWar[e->Warstwa].Kolor : 0;
+}
+
 THakiMalarza& HakiMalarza() {
   static THakiMalarza haki;
   return haki;
@@ -86,10 +93,7 @@ TMalarz::~TMalarz() = default;
 QPainter& TMalarz::Plotno() { return *plotno_; }
 
 std::uint32_t TMalarz::KolorElementu(const TElement* e, bool podswietl, std::int64_t kolorWymuszony) const {
-  if (podswietl || e->Zaznaczony == 1) return dok_.Opcje.KolorZaznaczenia;
-  if (kolorWymuszony >= 0) return static_cast<std::uint32_t>(kolorWymuszony);
-  if (e->Kolor != KolorJakWarstwa) return e->Kolor;
-  return e->Warstwa < dok_.TWar.size() ? dok_.TWar[e->Warstwa].Kolor : 0;
+  return planora::KolorElementu(dok_, e, podswietl, kolorWymuszony);
 }
 
 void TMalarz::UstawPioro(std::uint32_t kolor, TTrybRysowania tryb, int grubosc, std::uint32_t typLinii) {
