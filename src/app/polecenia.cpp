@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QUndoStack>
 
+#include "app/dialog_drukuj.h"
 #include "app/dialog_dxf.h"
 #include "app/dialog_ewmapa.h"
 #include "app/dialog_opcje.h"
@@ -97,7 +98,7 @@ std::vector<TFPlanora::TPolecenie> TFPlanora::TabelaPolecen() {
          o->raise();
          o->activateWindow();
        }},
-      {"PlikDrukuj", "Drukuj", brak, false, K::Print},
+      {"PlikDrukuj", "Drukuj", [this] { TFDrukuj::Pokaz(this); }, false, K::Print},
       {"PlikWyjscie", "Wyjście", [this] { close(); }, false, K(QStringLiteral("Ctrl+Q"))},
       {"ActPowieksz", "Powiększ", [&n] { n.Powieksz(); }, false, {}, nzPowieksz},
       {"ActPomniejsz", "Pomniejsz", [&n] { n.Pomniejsz(); }, false, {}, nzPomniejsz},

@@ -26,18 +26,22 @@ TGeometriaDrukarki GeometriaDrukarki(const QPrinter& drukarka) {
   TGeometriaDrukarki g;
   const int dpi = drukarka.resolution();
   const QPageLayout uklad = drukarka.pageLayout();
-  const QRect pelny = uklad.fullRectPixels(dpi), druk = uklad.paintRectPixels(dpi);
-  g.WysokoscDruku = druk.height();
-  g.SzerokoscDruku = druk.width();
-  g.DpiX = drukarka.logicalDpiX();
-  g.DpiY = drukarka.logicalDpiY();
-  // The millimetres of the printable pixels themselves: the layout's own
-  // millimetres are those of the paper name, while the page is whole points.
-  g.WysokoscMM = g.DpiY > 0 ? g.WysokoscDruku * 25.4 / g.DpiY : uklad.paintRect(QPageLayout::Millimeter).height();
+  const QRect pelny = uklad.fullRectPixels(dpi);
+  // The printable area from the layout's own margins: Qt's paint rectangle
+  // is rounded to whole points (TDrukuj::Drukuj moves the painter back).
+  const QMarginsF m = uklad.margins(QPageLayout::Millimeter);
+  auto piksele = [dpi](double mm) { return static_cast<int>(Zaokraglij(mm / 25.4 * dpi)); };
+  g.MarginesLewy = piksele(m.left());
+  g.MarginesGorny = piksele(m.top());
+  g.SzerokoscDruku = pelny.width() - g.MarginesLewy - piksele(m.right());
+  g.WysokoscDruku = pelny.height() - g.MarginesGorny - piksele(m.bottom());
   g.WysokoscFizyczna = pelny.height();
   g.SzerokoscFizyczna = pelny.width();
-  g.MarginesLewy = druk.left();
-  g.MarginesGorny = druk.top();
+  g.DpiX = drukarka.logicalDpiX();
+  g.DpiY = drukarka.logicalDpiY();
+  // The millimetres of the printable pixels themselves (the layout's page is
+  // whole points, not the paper's nominal millimetres).
+  g.WysokoscMM = g.DpiY > 0 ? g.WysokoscDruku * 25.4 / g.DpiY : uklad.paintRect(QPageLayout::Millimeter).height();
   return g;
 }
 
@@ -64,6 +68,7 @@ bool TDrukuj::PrzygotujWydruk(const TDokument& dok, const TGeometriaDrukarki& g)
   WysokoscFizyczna = g.WysokoscFizyczna;
   SzerokoscFizyczna = g.SzerokoscFizyczna;
   MarginesLewy = g.MarginesLewy;
+  MarginesGorny = g.MarginesGorny;
   MarginesDolny = g.WysokoscFizyczna - g.MarginesGorny - g.WysokoscDruku;
   if (g.DpiX != g.DpiY) Komunikat(KomunikatNieproporcjonalna());
 
@@ -122,6 +127,10 @@ TDrukuj::TWynik TDrukuj::Drukuj(const TDokument& dok, QPrinter& drukarka) const 
   drukarka.setDocName(Tytul);
   QPainter p;
   if (!p.begin(&drukarka)) return TWynik::BladDrukarki;
+  // The painter starts on Qt's paint rectangle; the job's printable area
+  // starts at the layout's exact margins.
+  const QRect qt = drukarka.pageLayout().paintRectPixels(drukarka.resolution());
+  p.translate(MarginesLewy - qt.left(), MarginesGorny - qt.top());
   RysujStrone(dok, p);
   const bool ok = p.end();
   return ok && drukarka.printerState() != QPrinter::Error ? TWynik::Wydrukowano : TWynik::BladDrukarki;

@@ -54,7 +54,7 @@ class TDrukuj {
   // Printer geometry of the last setup (pixels; millimetres rounded).
   std::int32_t WysokoscMM = 0;
   std::int32_t WysokoscFizyczna = 0, SzerokoscFizyczna = 0;
-  std::int32_t MarginesLewy = 0, MarginesDolny = 0;
+  std::int32_t MarginesLewy = 0, MarginesDolny = 0, MarginesGorny = 0;
   int WysokoscDruku = 0, SzerokoscDruku = 0;  // PH, PW
 
   // Reads the print area from the document's rectangular fence and the
