@@ -1,14 +1,18 @@
 #include "app/dialog_drukuj.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +21,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 
 #include "app/planora.h"
@@ -27,6 +32,46 @@
 
 namespace planora {
 namespace {
+
+// Paper, orientation and margins of the PDF file: the system's page setup
+// serves native printers only.
+bool WlasciwosciPdf(QWidget* rodzic, QPrinter& drukarka) {
+  QDialog d(rodzic);
+  d.setWindowTitle(QStringLiteral("Właściwości - %1").arg(TFDrukuj::NazwaPlikuPdf()));
+  d.setObjectName(QStringLiteral("WlasciwosciPdf"));
+  const QPageLayout uklad = drukarka.pageLayout();
+  auto* papier = new QComboBox(&d);
+  papier->setObjectName(QStringLiteral("Papier"));
+  for (const QPageSize::PageSizeId id : {QPageSize::A4, QPageSize::A3, QPageSize::A2, QPageSize::A1, QPageSize::A0})
+    papier->addItem(QPageSize::name(id), static_cast<int>(id));
+  papier->setCurrentIndex(std::max(0, papier->findData(static_cast<int>(uklad.pageSize().id()))));
+  auto* pionowo = new QRadioButton(QStringLiteral("Pionowo"), &d);
+  auto* poziomo = new QRadioButton(QStringLiteral("Poziomo"), &d);
+  poziomo->setObjectName(QStringLiteral("Poziomo"));
+  (uklad.orientation() == QPageLayout::Landscape ? poziomo : pionowo)->setChecked(true);
+  auto* marginesy = new QDoubleSpinBox(&d);
+  marginesy->setObjectName(QStringLiteral("Marginesy"));
+  marginesy->setRange(0, 100);
+  marginesy->setDecimals(1);
+  marginesy->setSuffix(QStringLiteral(" mm"));
+  marginesy->setValue(uklad.margins(QPageLayout::Millimeter).left());
+  auto* przyciski = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+  przyciski->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
+  QObject::connect(przyciski, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+  QObject::connect(przyciski, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+  auto* forma = new QFormLayout(&d);
+  forma->addRow(QStringLiteral("Papier:"), papier);
+  auto* orientacja = new QHBoxLayout;
+  orientacja->addWidget(pionowo);
+  orientacja->addWidget(poziomo);
+  forma->addRow(QStringLiteral("Orientacja:"), orientacja);
+  forma->addRow(QStringLiteral("Marginesy:"), marginesy);
+  forma->addRow(przyciski);
+  if (d.exec() != QDialog::Accepted) return false;
+  UstawDrukarkePdf(drukarka, static_cast<QPageSize::PageSizeId>(papier->currentData().toInt()), poziomo->isChecked(),
+                   marginesy->value(), drukarka.resolution());
+  return true;
+}
 
 // The scale edit takes a whole number (as typed, within 32 bits).
 std::optional<std::int32_t> Calkowita(const QString& tekst) {
@@ -96,7 +141,9 @@ TFDrukuj::TFDrukuj(TFPlanora* okno)
     d.setDefaultSuffix(QStringLiteral("pdf"));
     return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
   };
-  DialogWlasciwosci = [this](QPrinter& p) { return QPageSetupDialog(&p, this).exec() == QDialog::Accepted; };
+  DialogWlasciwosci = [this](QPrinter& p) {
+    return DrukarkaPdf() ? WlasciwosciPdf(this, p) : QPageSetupDialog(&p, this).exec() == QDialog::Accepted;
+  };
 
   const QString domyslna = QPrinterInfo::defaultPrinterName();
   WybierzDrukarke(QPrinterInfo::availablePrinterNames().contains(domyslna) ? domyslna : QString());

@@ -5,6 +5,7 @@
 
 #include <QImageReader>
 #include <QPainter>
+#include <QPainterPath>
 
 #include "geodesy/godla.h"
 #include "model/cp1250.h"
@@ -30,8 +31,10 @@ WorldCoord Gora(long double v) { return static_cast<WorldCoord>(std::ceil(v)); }
 
 TDrukarz::TDrukarz(const TDokument& dok, const TDrukuj& druk, QPainter& p) : dok_(dok), druk_(druk), p_(p) {}
 
+// Whole printer pixels, as the mapping rounds: a PDF carries integers in far
+// fewer bytes, and a pixel is a few hundredths of a millimetre.
 QPointF TDrukarz::Piks(WorldCoord x, WorldCoord y) const {
-  return {druk_.NaKolumneDrukarki(y), druk_.NaWierszDrukarki(x)};
+  return {std::nearbyint(druk_.NaKolumneDrukarki(y)), std::nearbyint(druk_.NaWierszDrukarki(x))};
 }
 
 void TDrukarz::UstawPioro(std::uint32_t kolor, int grubosc, std::uint32_t typLinii) {
@@ -106,7 +109,24 @@ void TDrukarz::DrukujLiniowy(const TLinia* l, std::uint32_t kolor) {
 void TDrukarz::DrukujOkrag(const TOkrag* o, std::uint32_t kolor) {
   UstawPioro(kolor, static_cast<int>(std::min<std::uint32_t>(o->Grubosc, 1000)), dok_.TypLiniiEfektywny(o, o->TypLinii));
   p_.setBrush(Qt::NoBrush);
-  p_.drawEllipse(QRectF(Piks(o->X + o->R, o->Y - o->R), Piks(o->X - o->R, o->Y + o->R)));
+  Elipsa(QRectF(Piks(o->X + o->R, o->Y - o->R), Piks(o->X - o->R, o->Y + o->R)));
+}
+
+// An ellipse as four cubic arcs with their control points on whole pixels
+// (what drawEllipse would write, in fewer bytes).
+void TDrukarz::Elipsa(const QRectF& r) {
+  constexpr double kKappa = 0.5522847498;
+  const double cx = (r.left() + r.right()) / 2, cy = (r.top() + r.bottom()) / 2;
+  const double rx = std::fabs(r.width()) / 2, ry = std::fabs(r.height()) / 2;
+  const double kx = std::nearbyint(kKappa * rx), ky = std::nearbyint(kKappa * ry);
+  auto p = [](double x, double y) { return QPointF(std::nearbyint(x), std::nearbyint(y)); };
+  QPainterPath s(p(cx + rx, cy));
+  s.cubicTo(p(cx + rx, cy + ky), p(cx + kx, cy + ry), p(cx, cy + ry));
+  s.cubicTo(p(cx - kx, cy + ry), p(cx - rx, cy + ky), p(cx - rx, cy));
+  s.cubicTo(p(cx - rx, cy - ky), p(cx - kx, cy - ry), p(cx, cy - ry));
+  s.cubicTo(p(cx + kx, cy - ry), p(cx + rx, cy - ky), p(cx + rx, cy));
+  s.closeSubpath();
+  p_.drawPath(s);
 }
 
 void TDrukarz::DrukujLuk(const TLuk* l, std::uint32_t kolor) {
@@ -125,7 +145,7 @@ void TDrukarz::DrukujPunkt(const TPunkt* p, std::uint32_t kolor) {
   UstawPioroCienkie(kolor);
   const std::int64_t u = Zaokraglij(static_cast<long double>(o.SkalaPunktow) * p->Wielkosc / 100);
   p_.setBrush(o.PunktyPrzezroczyste ? QBrush(Qt::NoBrush) : QBrush(Qt::white));
-  p_.drawEllipse(QRectF(Piks(p->X + u, p->Y - u), Piks(p->X - u, p->Y + u)));
+  Elipsa(QRectF(Piks(p->X + u, p->Y - u), Piks(p->X - u, p->Y + u)));
   p_.setBrush(Qt::NoBrush);
   const std::int64_t hs = Zaokraglij(static_cast<long double>(o.SkalaPunktow) * p->OpisWysokosc / 100);
   const std::int64_t ws = Zaokraglij(static_cast<long double>(o.SkalaPunktow) * szerokosc / 100);

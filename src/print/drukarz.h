@@ -42,6 +42,7 @@ class TDrukarz {
   QPointF Piks(WorldCoord x, WorldCoord y) const;
   void UstawPioro(std::uint32_t kolor, int grubosc, std::uint32_t typLinii);
   void UstawPioroCienkie(std::uint32_t kolor);
+  void Elipsa(const QRectF& r);
   void Napisz(const std::string& tekst1250, const std::string& czcionka1250, long double wysokoscSwiata,
               const QPointF& lewyGorny, std::uint32_t kolor);
   void DrukujLiniowy(const TLinia* l, std::uint32_t kolor);

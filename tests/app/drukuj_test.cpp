@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QRadioButton>
+#include <QTimer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -164,6 +167,30 @@ TEST_F(Drukowanie, PrintsToAPdfFileChosenInTheSaveDialog) {
   Kliknij(dlg, "Drukuj");
   EXPECT_EQ(komunikaty.lista, QStringList{QStringLiteral("Mianownik skali musi być większy od zera.")});
   EXPECT_FALSE(QFile::exists(plik));
+}
+
+TEST_F(Drukowanie, PdfPropertiesSetPaperOrientationAndMargins) {
+  TFDrukuj* dlg = Dialog();
+  dlg->ListaDrukarek->setCurrentIndex(dlg->ListaDrukarek->count() - 1);
+  bool widziany = false;
+  QTimer::singleShot(0, [&] {
+    auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->objectName(), QStringLiteral("WlasciwosciPdf"));
+    widziany = true;
+    auto* papier = w->findChild<QComboBox*>(QStringLiteral("Papier"));
+    papier->setCurrentIndex(papier->findText(QStringLiteral("A3")));
+    QTest::mouseClick(w->findChild<QRadioButton*>(QStringLiteral("Poziomo")), Qt::LeftButton, {}, QPoint(6, 6));
+    w->findChild<QDoubleSpinBox*>(QStringLiteral("Marginesy"))->setValue(5);
+    w->accept();
+  });
+  Kliknij(dlg, "Wlasciwosci");
+  EXPECT_TRUE(widziany);
+  const QPageLayout u = dlg->Drukarka().pageLayout();
+  EXPECT_EQ(u.pageSize().id(), QPageSize::A3);
+  EXPECT_EQ(u.orientation(), QPageLayout::Landscape);
+  EXPECT_DOUBLE_EQ(u.margins(QPageLayout::Millimeter).left(), 5.0);
+  EXPECT_EQ(dlg->Drukarka().outputFormat(), QPrinter::PdfFormat);
 }
 
 TEST_F(Drukowanie, PropertiesChangeThePrinterAndRefillTheList) {

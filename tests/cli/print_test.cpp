@@ -1,6 +1,8 @@
 // planora-cli print: the PDF page rendered back (pdftoppm) and measured.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -47,22 +49,28 @@ struct TStrona {
   QImage obraz;
   double wysokosc = 0;  // page height in rendered pixels (unrounded)
   bool Ciemny(int c, int r) const { return qGray(obraz.pixel(c, r)) < 128; }
-  // First and last dark column of a row, -1 when none.
-  std::pair<int, int> WWierszu(int r) const {
-    int a = -1, b = -1;
-    for (int c = 0; c < obraz.width(); ++c)
-      if (Ciemny(c, r)) {
-        if (a < 0) a = c;
-        b = c;
-      }
-    return {a, b};
+  // First and last dark pixel of the row or column near the given one (a
+  // thin line is one rendered pixel wide) with the longest dark span.
+  std::pair<int, int> WWierszu(double r) const {
+    return Najdluzszy(r, [&](int w) { return Zakres(obraz.width(), [&](int c) { return Ciemny(c, w); }); });
   }
-  std::pair<int, int> WKolumnie(int c) const {
+  std::pair<int, int> WKolumnie(double c) const {
+    return Najdluzszy(c, [&](int k) { return Zakres(obraz.height(), [&](int r) { return Ciemny(k, r); }); });
+  }
+  static std::pair<int, int> Najdluzszy(double srodek, const std::function<std::pair<int, int>(int)>& zakres) {
+    std::pair<int, int> n{-1, -1};
+    for (int i = static_cast<int>(srodek) - 2; i <= static_cast<int>(srodek) + 2; ++i) {
+      const auto z = zakres(i);
+      if (z.second - z.first > n.second - n.first) n = z;
+    }
+    return n;
+  }
+  static std::pair<int, int> Zakres(int n, const std::function<bool(int)>& ciemny) {
     int a = -1, b = -1;
-    for (int r = 0; r < obraz.height(); ++r)
-      if (Ciemny(c, r)) {
-        if (a < 0) a = r;
-        b = r;
+    for (int i = 0; i < n; ++i)
+      if (ciemny(i)) {
+        if (a < 0) a = i;
+        b = i;
       }
     return {a, b};
   }
@@ -99,13 +107,12 @@ TEST(CliPrint, ScaleAndPlacementAreExactOnThePdf) {
   const double dol = s.wysokosc;  // the page's bottom edge
   // 10 m at 1:500 is 20.0 mm, 20 mm above the page's bottom edge (margin
   // 10 mm + 5 m), from 50 mm to 70 mm from its left edge.
-  const int wiersz = static_cast<int>(dol - Piksele(20));
-  const auto [a, b] = s.WWierszu(wiersz);
+  const auto [a, b] = s.WWierszu(dol - Piksele(20));
   ASSERT_GE(a, 0);
   EXPECT_NEAR(b - a + 1, Piksele(20), 1.5);
   EXPECT_NEAR(a, Piksele(50), 1.5);
   // 100 m is 200.0 mm, from 30 mm to 230 mm above the bottom, 110 mm from the left.
-  const auto [g, d] = s.WKolumnie(static_cast<int>(Piksele(110)));
+  const auto [g, d] = s.WKolumnie(Piksele(110));
   ASSERT_GE(g, 0);
   EXPECT_NEAR(d - g + 1, Piksele(200), 1.5);
   EXPECT_NEAR(d, dol - Piksele(30), 1.5);
@@ -142,7 +149,7 @@ TEST(CliPrint, FitToPageFillsTheLimitingDirection) {
   EXPECT_GT(s.obraz.width(), s.obraz.height());
   // 100 m of the 120 m page height.
   const double pikseliNaMetr = s.wysokosc / 120.0;
-  const auto [g, d] = s.WKolumnie(static_cast<int>(50 * pikseliNaMetr));
+  const auto [g, d] = s.WKolumnie(50 * pikseliNaMetr);
   ASSERT_GE(g, 0);
   EXPECT_NEAR(d - g + 1, 100 * pikseliNaMetr, 1.5);
   EXPECT_NEAR(d, s.wysokosc - 10 * pikseliNaMetr, 1.5);
