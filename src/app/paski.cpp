@@ -11,6 +11,7 @@
 
 #include "app/ikony.h"
 #include "app/planora.h"
+#include "app/ramki_atrybutow.h"
 #include "app/rys.h"
 #include "app/warstwy_combo.h"
 #include "app/warstwy_okna.h"
@@ -88,14 +89,10 @@ void TFPlanora::UtworzPaski() {
     if (warstwy_) warstwy_->Odswiez(false);
     FokusWidoku();
   });
-  comboTypu_ = new QComboBox(atr);
+  comboTypu_ = new TComboTypyLinii(atr);
   comboTypu_->setObjectName(QStringLiteral("ComboTypLinii"));
   comboTypu_->setToolTip(QStringLiteral("Typ linii"));
   comboTypu_->setAccessibleName(QStringLiteral("typ linii"));
-  comboTypu_->setIconSize(QSize(70, 12));
-  comboTypu_->addItem(QStringLiteral("Jak warstwa"));
-  for (int t = 1; t <= 5; ++t) comboTypu_->addItem(QIcon(ProbkaLinii(t, 0, 70, 12)), QString());
-  comboTypu_->setMinimumWidth(110);
   atr->addWidget(comboTypu_);
   connect(comboTypu_, &QComboBox::activated, this, [this](int i) {
     Dokument().BiezacyTypLinii = static_cast<std::uint16_t>(i);

@@ -32,6 +32,10 @@ class TWarstwyComboMain;
 class TFormPokazMiary;
 class TFPlikiOdniesienia;
 class TFormZaznaczOsnowy;
+class TFormRysPrec;
+class TFormInformacja;
+class TFormModyfikacja;
+class TFormZaznaczParam;
 
 class TFPlanora : public QMainWindow {
   Q_OBJECT
@@ -157,6 +161,10 @@ class TFPlanora : public QMainWindow {
   QPointer<TFPlikiOdniesienia> odniesienia_;
   QPointer<TFormZaznaczOsnowy> zaznaczOsnowy_;
   TPodgladOsnowy osnowa_;
+  QPointer<TFormRysPrec> rysPrec_;
+  QPointer<TFormInformacja> informacja_;
+  QPointer<TFormModyfikacja> modyfikacja_;
+  QPointer<TFormZaznaczParam> zaznaczParam_;
   TFormRysujOkno* oknoNarzedzi_ = nullptr;
   TFOpcje* opcje_ = nullptr;
   TFormUstawienia* ustawienia_ = nullptr;

@@ -23,6 +23,8 @@
 #include "app/okno_miary.h"
 #include "app/okno_odniesienia.h"
 #include "app/okno_osnowy.h"
+#include "app/okna_atrybutow.h"
+#include "app/okno_precyzyjne.h"
 #include "app/okno_rysuj.h"
 #include "app/okno_transformacja.h"
 #include "app/planora.h"
@@ -31,6 +33,7 @@
 #include "app/warstwy_okna.h"
 #include "edit/narzedzia_edycji.h"
 #include "edit/narzedzia_kartum.h"
+#include "edit/pomiar.h"
 #include "model/dokument.h"
 #include "model/ustawienia.h"
 #include "survey/obiekt_kartum.h"
@@ -175,15 +178,29 @@ std::vector<TFPlanora::TPolecenie> TFPlanora::TabelaPolecen() {
          warstwy_->raise();
          warstwy_->activateWindow();
        }},
-      {"NarzRysPrec", "Rysowanie precyzyjne", brak},
-      {"NarzModyfAtryb", "Atrybuty", brak},
-      {"NarzInfo", "Informacja", brak},
-      {"NarzZaznaczParam", "Zaznacz po atrybutach", brak},
+      {"NarzRysPrec", "Rysowanie precyzyjne",
+       [this, &n] { PokazOkno(rysPrec_, [&] { return new TFormRysPrec(n, this); })->Pole1->setFocus(); }},
+      {"NarzModyfAtryb", "Atrybuty", [this, &n] { PokazOkno(modyfikacja_, [&] { return new TFormModyfikacja(n, this); }); }},
+      {"NarzInfo", "Informacja",
+       [this, &n] {
+         StartInformacji(n, [this](TElement* e) {
+           if (!informacja_) informacja_ = new TFormInformacja(this);
+           informacja_->Pokaz(Dokument(), e);
+         });
+       },
+       false, {}, nzInformacja},
+      {"NarzZaznaczParam", "Zaznacz po atrybutach",
+       [this, &n] { PokazOkno(zaznaczParam_, [&] { return new TFormZaznaczParam(n, this); }); }},
       {"NarzMarker1", "Marker 1", [&n] { StartMarkera(n, 1); }},
       {"NarzMarker2", "Marker 2", [&n] { StartMarkera(n, 2); }},
       {"NarzMarker3", "Marker 3", [&n] { StartMarkera(n, 3); }},
       {"NarzMarker4", "Marker 4", [&n] { StartMarkera(n, 4); }},
-      {"NarzZmierz", "Zmierz", brak},
+      {"NarzZmierz", "Zmierz",
+       narz("Zmierz", [&n] { return new TFrameZmierz(n); },
+            [this] {
+              if (auto* r = dynamic_cast<TFrameZmierz*>(oknoNarzedzi_->Ramka())) r->Uruchom();
+            }),
+       false, {}, nzZmierz},
       {"NarzSzukajPkt", "Szukaj punktu",
        [this, &n] {
          if (!szukaj_) szukaj_ = new TFormSzukajPunktu(n, this);

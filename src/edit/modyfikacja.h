@@ -20,6 +20,7 @@ struct TOpcjeEdycji {
   bool TylkoOpisyPunktow = false;    // "Tylko opisy punktów"
   bool WieleRazy = false;            // "Wiele razy"
   int NumerMarkera = 1;
+  int RodzajPomiaru = 1;             // the measuring tool's mode (1..5)
 };
 
 // --- Selection ---

@@ -105,11 +105,7 @@ void TDokument::Przylacz(TElement* e, TElement* poprz, TElement* poprzNaWar, boo
   if (e->Nast) e->Nast->Poprz = e; else l.Ostatni = e;
   if (poprz) poprz->Nast = e; else l.Pierwszy = e;
   ++l.Liczba;
-  TWarstwa& w = TWar[e->Warstwa];
-  e->PoprzNaWar = poprzNaWar;
-  e->NastNaWar = poprzNaWar ? poprzNaWar->NastNaWar : w.Pierwszy;
-  if (e->NastNaWar) e->NastNaWar->PoprzNaWar = e; else w.Ostatni = e;
-  if (poprzNaWar) poprzNaWar->NastNaWar = e; else w.Pierwszy = e;
+  PrzylaczDoWarstwy(e, e->Warstwa, poprzNaWar);
   if (!indeks_) return;
   // The index answers in linking order: a record back in the middle of its
   // list needs the number it had; without one the index is built again.
@@ -147,11 +143,37 @@ void TDokument::Odczep(TElement* e) {
     auto it = std::find(Zaznaczenie.rbegin(), Zaznaczenie.rend(), e);
     if (it != Zaznaczenie.rend()) Zaznaczenie.erase(std::next(it).base());
   }
+  OdczepZWarstwy(e);
+  Odlacz(ListaDlaTypu(e->Typ), e);
+}
+
+void TDokument::OdczepZWarstwy(TElement* e) {
   TWarstwa& w = TWar[e->Warstwa];
   if (e->PoprzNaWar) e->PoprzNaWar->NastNaWar = e->NastNaWar; else w.Pierwszy = e->NastNaWar;
   if (e->NastNaWar) e->NastNaWar->PoprzNaWar = e->PoprzNaWar; else w.Ostatni = e->PoprzNaWar;
   e->PoprzNaWar = e->NastNaWar = nullptr;
-  Odlacz(ListaDlaTypu(e->Typ), e);
+}
+
+void TDokument::PrzylaczDoWarstwy(TElement* e, int warstwa, TElement* poprzNaWar) {
+  e->Warstwa = static_cast<std::uint16_t>(warstwa);
+  TWarstwa& w = TWar[warstwa];
+  e->PoprzNaWar = poprzNaWar;
+  e->NastNaWar = poprzNaWar ? poprzNaWar->NastNaWar : w.Pierwszy;
+  if (e->NastNaWar) e->NastNaWar->PoprzNaWar = e; else w.Ostatni = e;
+  if (poprzNaWar) poprzNaWar->NastNaWar = e; else w.Pierwszy = e;
+}
+
+bool TDokument::PrzeniesNaWarstwe(TElement* e, int warstwa) {
+  if (warstwa < 0 || warstwa >= static_cast<int>(TWar.size())) return false;
+  if (warstwa == e->Warstwa && !e->NastNaWar) return false;  // already last there
+  const int stara = e->Warstwa;
+  TElement* poprzStara = e->PoprzNaWar;
+  OdczepZWarstwy(e);
+  TElement* poprzNowa = TWar[warstwa].Ostatni;
+  PrzylaczDoWarstwy(e, warstwa, poprzNowa);
+  if (stara != 0 || warstwa != 0) Zmieniony = true;
+  if (dziennik_->Zapisuj()) dziennik_->PrzeniesionoNaWarstwe(e, stara, poprzStara, poprzNowa);
+  return true;
 }
 
 bool TDokument::UsunElementPoTypie(TElement* e) {

@@ -139,6 +139,11 @@ class TDokument {
   // fields (PrzedZmiana before anything changes: the journal copies it then).
   void PrzedZmiana(TElement* e);
   void PoZmianie(TElement* e);
+  // Moves a linked element to another layer (or to the end of its own): out
+  // of its layer chain, Warstwa := warstwa, linked at the end of that layer's
+  // chain; its place in its kind list stays. False for an index out of range
+  // or an element already last in that layer's chain.
+  bool PrzeniesNaWarstwe(TElement* e, int warstwa);
 
   // Extent of the whole drawing ("Całość").
   TProstokat UstalZakresRysunku() const;
@@ -184,6 +189,10 @@ class TDokument {
   // Links a record after the given predecessors (null: at the head); the
   // index takes it with its old number when it had one.
   void Przylacz(TElement* e, TElement* poprz, TElement* poprzNaWar, bool maNumer, std::uint64_t numer);
+  // Layer chain only: out of the chain of its layer / into the chain of
+  // `warstwa` after poprzNaWar (null: at the head), Warstwa set.
+  void OdczepZWarstwy(TElement* e);
+  void PrzylaczDoWarstwy(TElement* e, int warstwa, TElement* poprzNaWar);
   bool NumerWIndeksie(const TElement* e, std::uint64_t& numer) const;
   void PrzedZmianaBezZapisu(TElement*) {}
   void PoZmianieBezZapisu(TElement* e);

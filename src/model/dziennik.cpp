@@ -78,11 +78,20 @@ struct TStanMaly {
 
 namespace {
 
-enum TRodzajWpisu : std::uint8_t { rwDodanie, rwUsuniecie, rwZmiana, rwDodanieWarstwy, rwUsuniecieWarstwy };
+enum TRodzajWpisu : std::uint8_t {
+  rwDodanie,
+  rwUsuniecie,
+  rwZmiana,
+  rwDodanieWarstwy,
+  rwUsuniecieWarstwy,
+  rwWarstwaElementu,
+};
 
 // One thing a step did. E is the record; A and B its predecessors in the kind
 // list and the layer chain (linking), or A the other version of its content
-// (change); for layer rows N indexes the step's saved rows.
+// (change), or A and B its predecessors in the old and the new layer chain
+// (layer change: Warstwa the old layer, Pozycja the new); for layer rows N
+// indexes the step's saved rows.
 struct TWpis {
   TElement* E;
   TElement* A;
@@ -122,6 +131,10 @@ class TKrokDziennika : public QUndoCommand {
         case rwZmiana: Zamien(w); break;
         case rwDodanieWarstwy: wiersze_[w.N] = dok_.UsunPustaWarstwe(w.Warstwa); break;
         case rwUsuniecieWarstwy: dok_.WstawWarstwe(w.Warstwa, wiersze_[w.N], w.Pozycja); break;
+        case rwWarstwaElementu:
+          dok_.OdczepZWarstwy(w.E);
+          dok_.PrzylaczDoWarstwy(w.E, w.Warstwa, w.A);
+          break;
       }
     }
     przed_.Przywroc(dok_, przed_.Zaznaczenie != po_.Zaznaczenie);
@@ -139,6 +152,10 @@ class TKrokDziennika : public QUndoCommand {
         case rwZmiana: Zamien(w); break;
         case rwDodanieWarstwy: dok_.WstawWarstwe(w.Warstwa, wiersze_[w.N], w.Pozycja); break;
         case rwUsuniecieWarstwy: wiersze_[w.N] = dok_.UsunPustaWarstwe(w.Warstwa); break;
+        case rwWarstwaElementu:
+          dok_.OdczepZWarstwy(w.E);
+          dok_.PrzylaczDoWarstwy(w.E, w.Pozycja, w.B);
+          break;
       }
     }
     po_.Przywroc(dok_, przed_.Zaznaczenie != po_.Zaznaczenie);
@@ -268,6 +285,13 @@ void TDziennik::Usunieto(TElement* e, TElement* poprz, TElement* poprzNaWar, boo
 }
 
 void TDziennik::Zmieniono(TElement* e) { biezacy_->Zmieniono(e); }
+
+void TDziennik::PrzeniesionoNaWarstwe(TElement* e, int stara, TElement* poprzStara, TElement* poprzNowa) {
+  TWpis w{e, poprzStara, poprzNowa, 0, rwWarstwaElementu, false, false};
+  w.Warstwa = stara;
+  w.Pozycja = e->Warstwa;
+  biezacy_->Dodaj(w);
+}
 
 void TDziennik::DodanoWarstwe() {
   const int w = static_cast<int>(dok_.TWar.size()) - 1;

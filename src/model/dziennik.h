@@ -6,6 +6,7 @@
 //     aside by the step, not copied, and freed when the step is dropped);
 //   - PrzedZmiana(e) before a linked record changes: one copy of its content,
 //     exchanged with the live record on undo and redo;
+//   - PrzeniesNaWarstwe: the old layer and the place in its chain;
 //   - DodajWarstwe / UsunWarstwe: the layer row;
 // and the step keeps the small state before and after it: layer attributes
 // and order, the options, the reference-file list and the selection. Undo replays a step backwards, redo forwards, so the lists,
@@ -78,6 +79,9 @@ class TDziennik {
   void Dodano(TElement* e, TElement* poprz, TElement* poprzNaWar, bool maNumer, std::uint64_t numer);
   void Usunieto(TElement* e, TElement* poprz, TElement* poprzNaWar, bool maNumer, std::uint64_t numer);
   void Zmieniono(TElement* e);
+  // The element left layer `stara` (after poprzStara in its chain) for the
+  // end of its present layer's chain (after poprzNowa).
+  void PrzeniesionoNaWarstwe(TElement* e, int stara, TElement* poprzStara, TElement* poprzNowa);
   void DodanoWarstwe();
   void UsunietoWarstwe(int warstwa, int pozycja, const TWarstwa& wiersz);
 

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "edit/atrybuty.h"
 #include "edit/budowa.h"
 #include "edit/modyfikacja.h"
 #include "edit/ogrodzenie.h"
@@ -115,6 +116,21 @@ class Cofanie : public ::testing::TestWithParam<unsigned> {
              e->Kolor = static_cast<std::uint32_t>(Los(0xFFFFFF));
              d.PoZmianie(e);
            }
+         }},
+        {"modyfikacja",
+         [this] {
+           // Any mix of the window's attributes, a layer change among them.
+           TAtrybuty a;
+           if (Los(2)) a.Kolor = Los(2) ? KolorJakWarstwa : static_cast<std::uint32_t>(Los(0xFFFFFF));
+           if (Los(3)) a.Warstwa = Warstwa();
+           if (Los(2)) a.TypLinii = static_cast<std::uint16_t>(Los(6));
+           if (Los(2)) a.Grubosc = 1 + Los(20);
+           if (Los(2)) a.Tekst = std::to_string(Los(100));
+           if (Los(2)) a.Justowanie = static_cast<std::uint8_t>(1 + Los(9));
+           if (Los(3) == 0) a.Czcionka = "Arial";
+           if (Los(2)) a.Wysokosc = 5000 + Los(30000);
+           if (Los(2)) a.Rozmiar = 1000 + Los(30000);
+           ZmienAtrybutyZbioru(d, Los(2) ? Kilka() : d.Zaznaczenie, a);
          }},
         {"transformacja", [this] { TransformujElementy(d, Kilka(), 8, 9, 2); }},
         {"przenumerowanie",

@@ -75,6 +75,53 @@ TEST_F(Dziennik, ElementyWarstwyIStanMaly) {
   EXPECT_EQ(d.Dziennik().ZmianyPozaKrokiem(), poza);
 }
 
+// A layer change relinks at the end of the new layer's chain, the kind list
+// untouched; undo puts the element back at its place in the old chain, also
+// when its content changed in the same step or it moved twice.
+TEST_F(Dziennik, PrzeniesienieNaWarstwe) {
+  const int a = d.DodajWarstwe("A", "");
+  std::vector<TLinia*> l;
+  for (int i = 0; i < 6; ++i) l.push_back(Linia(d, i < 3 ? 1 : a, i * 20000));
+  d.Dziennik().Wyczysc();
+  const auto poza = d.Dziennik().ZmianyPozaKrokiem();
+  auto lancuch = [&](int w) {
+    std::vector<TElement*> v;
+    for (TElement* e = d.TWar[w].Pierwszy; e; e = e->NastNaWar) v.push_back(e);
+    return v;
+  };
+  Krok("ze środka na koniec innej", [&] { EXPECT_TRUE(d.PrzeniesNaWarstwe(l[1], a)); });
+  EXPECT_EQ(lancuch(1), (std::vector<TElement*>{l[0], l[2]}));
+  EXPECT_EQ(lancuch(a), (std::vector<TElement*>{l[3], l[4], l[5], l[1]}));
+  EXPECT_EQ(l[1]->Warstwa, a);
+  EXPECT_EQ(d.Linie.Pierwszy->Nast, l[1]);  // the kind list keeps its order
+  EXPECT_TRUE(d.Zmieniony);
+  Krok("na koniec własnej", [&] { EXPECT_TRUE(d.PrzeniesNaWarstwe(l[3], a)); });
+  EXPECT_EQ(lancuch(a), (std::vector<TElement*>{l[4], l[5], l[1], l[3]}));
+  const int n = d.Dziennik().LiczbaKrokow();
+  {
+    TKrok k(d, QStringLiteral("nic"));
+    EXPECT_FALSE(d.PrzeniesNaWarstwe(l[3], a));  // already last there
+    EXPECT_FALSE(d.PrzeniesNaWarstwe(l[3], 99));
+  }
+  EXPECT_EQ(d.Dziennik().LiczbaKrokow(), n);
+  Krok("zmiana, dwa przeniesienia, zmiana", [&] {
+    d.PrzedZmiana(l[0]);
+    l[0]->Kolor = 0x0000FF;
+    d.PoZmianie(l[0]);
+    d.PrzeniesNaWarstwe(l[0], a);
+    d.PrzeniesNaWarstwe(l[4], 1);
+    d.PrzeniesNaWarstwe(l[0], 1);
+    d.PrzedZmiana(l[4]);
+    l[4]->Grubosc = 3;
+    d.PoZmianie(l[4]);
+  });
+  Krok("przeniesione i usunięte", [&] {
+    d.PrzeniesNaWarstwe(l[2], a);
+    d.UsunElement(l[2]);
+  });
+  EXPECT_EQ(d.Dziennik().ZmianyPozaKrokiem(), poza);
+}
+
 // The index answers in list order after records come back into the middle of
 // their lists, whether it existed when they went or was built later.
 TEST_F(Dziennik, IndeksPrzestrzennyPoCofnieciu) {

@@ -1,0 +1,122 @@
+// The windows over element attributes: "Informacja", "Modyfikacja" and
+// "Zaznacz po atrybutach" (the last two share their criteria panel).
+#pragma once
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include "edit/atrybuty.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace planora {
+
+class TNarzedzia;
+class TFrameKolor;
+class TFrameTypLinii;
+class TFrameJustGraf;
+class TFrameCzcionka;
+
+// Shows a window created on first use and brings it to the front.
+template <class T, class F>
+T* PokazOkno(QPointer<T>& okno, F utworz) {
+  if (!okno) okno = utworz();
+  okno->show();
+  okno->raise();
+  okno->activateWindow();
+  return okno;
+}
+
+// "Informacja": everything stored for one element.
+class TFormInformacja : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TFormInformacja(QWidget* parent = nullptr);
+  QPlainTextEdit* Tekst;
+  // Fills the text field with the element's lines and shows the window.
+  void Pokaz(const TDokument& dok, const TElement* e);
+};
+
+// The criteria: a check box with its value control each.
+class TPanelAtrybutow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TPanelAtrybutow(QWidget* parent = nullptr);
+  QCheckBox* ZKolor;
+  QCheckBox* ZWarstwa;
+  QCheckBox* ZTypLinii;
+  QCheckBox* ZGrubosc;
+  QCheckBox* ZTekst;
+  QCheckBox* ZJustyfikacja;
+  QCheckBox* ZCzcionka;
+  QCheckBox* ZWysokosc;
+  QCheckBox* ZRozmiar;
+  TFrameKolor* Kolor;
+  QComboBox* Warstwa;  // layer names from layer 1 on: item index + 1 = layer index
+  TFrameTypLinii* TypLinii;
+  QSpinBox* Grubosc;
+  QLineEdit* Tekst;
+  TFrameJustGraf* Justyfikacja;
+  TFrameCzcionka* Czcionka;
+  QLineEdit* Wysokosc;  // metres
+  QLineEdit* Rozmiar;   // metres
+
+  // On showing: the justification from the current one, a line type chosen.
+  void Przygotuj();
+  // Refills the layer list, keeping the index chosen (else the first).
+  void OdswiezWarstwy();
+  // The checked values. A number that is not positive shows "Niepoprawna
+  // wartość liczbowa!" and gives false; "Warstwa" checked with no layer
+  // chosen sets bladWarstwy and leaves the layer out.
+  bool Odczytaj(TAtrybuty& a, bool& bladWarstwy) const;
+};
+
+// "Modyfikacja": the checked attributes applied to one picked element, the
+// selection or the fence content, each application one undo step.
+class TFormModyfikacja : public QWidget {
+  Q_OBJECT
+
+ public:
+  TFormModyfikacja(TNarzedzia& narzedzia, QWidget* parent = nullptr);
+  TPanelAtrybutow* Panel;
+  QCheckBox* ZOgrodzenia;
+  QPushButton* WskazElement;
+  QPushButton* Zastosuj;
+  // Applies the window to the elements; returns how many changed.
+  std::size_t ZastosujDo(const TListaElementow& zbior);
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void ZastosujDoZaznaczenia();
+  TNarzedzia& narzedzia_;
+};
+
+// "Zaznacz po atrybutach".
+class TFormZaznaczParam : public QWidget {
+  Q_OBJECT
+
+ public:
+  TFormZaznaczParam(TNarzedzia& narzedzia, QWidget* parent = nullptr);
+  TPanelAtrybutow* Panel;
+  QPushButton* Zaznacz;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void Wykonaj();
+  TNarzedzia& narzedzia_;
+};
+
+}  // namespace planora
