@@ -153,15 +153,31 @@ bool TPanelAtrybutow::Odczytaj(TAtrybuty& a, bool& bladWarstwy) const {
   return true;
 }
 
-// ---------------------------------------------------------------- Modyfikacja
+// ---------------------------------------------------------------- the windows
 
-TFormModyfikacja::TFormModyfikacja(TNarzedzia& narzedzia, QWidget* parent)
+TOknoAtrybutow::TOknoAtrybutow(TNarzedzia& narzedzia, QWidget* parent)
     : QWidget(parent, kOknoNarzedzi), narzedzia_(narzedzia) {
-  setObjectName(QStringLiteral("TFormModyfikacja"));
-  setWindowTitle(QStringLiteral("Modyfikacja"));
   auto* l = new QVBoxLayout(this);
   Panel = new TPanelAtrybutow(this);
   l->addWidget(Panel);
+  l->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TOknoAtrybutow::showEvent(QShowEvent* e) {
+  Panel->Przygotuj();
+  Panel->OdswiezWarstwy();
+  QWidget::showEvent(e);
+}
+
+void TOknoAtrybutow::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Panel->OdswiezWarstwy();
+  QWidget::changeEvent(e);
+}
+
+TFormModyfikacja::TFormModyfikacja(TNarzedzia& narzedzia, QWidget* parent) : TOknoAtrybutow(narzedzia, parent) {
+  setObjectName(QStringLiteral("TFormModyfikacja"));
+  setWindowTitle(QStringLiteral("Modyfikacja"));
+  auto* l = static_cast<QVBoxLayout*>(layout());
   ZOgrodzenia = new QCheckBox(QStringLiteral("Zastosuj ogrodzenie"), this);
   l->addWidget(ZOgrodzenia);
   auto* przyciski = new QHBoxLayout;
@@ -170,7 +186,6 @@ TFormModyfikacja::TFormModyfikacja(TNarzedzia& narzedzia, QWidget* parent)
   przyciski->addWidget(WskazElement);
   przyciski->addWidget(Zastosuj);
   l->addLayout(przyciski);
-  l->setSizeConstraint(QLayout::SetFixedSize);
   connect(Zastosuj, &QPushButton::clicked, this, [this] { ZastosujDoZaznaczenia(); });
   connect(WskazElement, &QPushButton::clicked, this, [this] {
     QPointer<TFormModyfikacja> ja(this);
@@ -211,29 +226,14 @@ void TFormModyfikacja::ZastosujDoZaznaczenia() {
   ZastosujDo(zbior);
 }
 
-void TFormModyfikacja::showEvent(QShowEvent* e) {
-  Panel->Przygotuj();
-  Panel->OdswiezWarstwy();
-  QWidget::showEvent(e);
-}
-
-void TFormModyfikacja::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Panel->OdswiezWarstwy();
-  QWidget::changeEvent(e);
-}
-
 // ---------------------------------------------------------------- Zaznacz po atrybutach
 
-TFormZaznaczParam::TFormZaznaczParam(TNarzedzia& narzedzia, QWidget* parent)
-    : QWidget(parent, kOknoNarzedzi), narzedzia_(narzedzia) {
+TFormZaznaczParam::TFormZaznaczParam(TNarzedzia& narzedzia, QWidget* parent) : TOknoAtrybutow(narzedzia, parent) {
   setObjectName(QStringLiteral("TFormZaznaczParam"));
   setWindowTitle(QStringLiteral("Zaznacz po atrybutach"));
-  auto* l = new QVBoxLayout(this);
-  Panel = new TPanelAtrybutow(this);
-  l->addWidget(Panel);
   Zaznacz = new QPushButton(QStringLiteral("Zaznacz"), this);
-  l->addWidget(Zaznacz, 0, Qt::AlignRight);
-  l->setSizeConstraint(QLayout::SetFixedSize);
+  layout()->addWidget(Zaznacz);
+  layout()->setAlignment(Zaznacz, Qt::AlignRight);
   connect(Zaznacz, &QPushButton::clicked, this, [this] { Wykonaj(); });
 }
 
@@ -249,17 +249,6 @@ void TFormZaznaczParam::Wykonaj() {
   const std::size_t n = ZaznaczPoAtrybutach(narzedzia_.Dok(), k);
   narzedzia_.Przerysuj();
   Komunikat(QStringLiteral("Zaznaczono %1 elementów").arg(n));
-}
-
-void TFormZaznaczParam::showEvent(QShowEvent* e) {
-  Panel->Przygotuj();
-  Panel->OdswiezWarstwy();
-  QWidget::showEvent(e);
-}
-
-void TFormZaznaczParam::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Panel->OdswiezWarstwy();
-  QWidget::changeEvent(e);
 }
 
 }  // namespace planora

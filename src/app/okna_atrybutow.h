@@ -78,45 +78,48 @@ class TPanelAtrybutow : public QWidget {
   bool Odczytaj(TAtrybuty& a, bool& bladWarstwy) const;
 };
 
+// A window over the criteria panel: on showing the panel is prepared, on
+// each activation its layer list is refilled.
+class TOknoAtrybutow : public QWidget {
+  Q_OBJECT
+
+ public:
+  TOknoAtrybutow(TNarzedzia& narzedzia, QWidget* parent);
+  TPanelAtrybutow* Panel;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  TNarzedzia& narzedzia_;
+};
+
 // "Modyfikacja": the checked attributes applied to one picked element, the
 // selection or the fence content, each application one undo step.
-class TFormModyfikacja : public QWidget {
+class TFormModyfikacja : public TOknoAtrybutow {
   Q_OBJECT
 
  public:
   TFormModyfikacja(TNarzedzia& narzedzia, QWidget* parent = nullptr);
-  TPanelAtrybutow* Panel;
   QCheckBox* ZOgrodzenia;
   QPushButton* WskazElement;
   QPushButton* Zastosuj;
   // Applies the window to the elements; returns how many changed.
   std::size_t ZastosujDo(const TListaElementow& zbior);
 
- protected:
-  void showEvent(QShowEvent* e) override;
-  void changeEvent(QEvent* e) override;
-
  private:
   void ZastosujDoZaznaczenia();
-  TNarzedzia& narzedzia_;
 };
 
 // "Zaznacz po atrybutach".
-class TFormZaznaczParam : public QWidget {
+class TFormZaznaczParam : public TOknoAtrybutow {
   Q_OBJECT
 
  public:
   TFormZaznaczParam(TNarzedzia& narzedzia, QWidget* parent = nullptr);
-  TPanelAtrybutow* Panel;
   QPushButton* Zaznacz;
-
- protected:
-  void showEvent(QShowEvent* e) override;
-  void changeEvent(QEvent* e) override;
 
  private:
   void Wykonaj();
-  TNarzedzia& narzedzia_;
 };
 
 }  // namespace planora
