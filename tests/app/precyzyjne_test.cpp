@@ -11,6 +11,7 @@
 #include "app/okno_rysuj.h"
 #include "edit/budowa.h"
 #include "edit/modyfikacja.h"
+#include "edit/narzedzia_edycji.h"
 #include "edit/ogrodzenie.h"
 #include "edit/pomiar.h"
 #include "model/dziennik.h"
@@ -143,6 +144,54 @@ TEST_F(Precyzyjne, EnterPrzechodziDoNastepnegoPola) {
   EXPECT_EQ(N().OstatniPunkt.Y, 20000);
   EXPECT_EQ(w->focusWidget(), w->Pole1);  // back to the first field
   EXPECT_EQ(N().Podpowiedz, QStringLiteral("Wskaż drugi punkt."));
+}
+
+// Every drawing tool takes typed points as its clicks.
+TEST_F(Precyzyjne, KazdeNarzedzieRysujace) {
+  Okno();
+  d.BiezacyTekst = "T";
+  Polecenie("RysujOkrag");
+  Wpisz(1, "1", "2");
+  Wpisz(2, "3", "0");
+  ASSERT_EQ(d.Okregi.Liczba, 1u);
+  const auto* o = static_cast<const TOkrag*>(d.Okregi.Pierwszy);
+  EXPECT_EQ(o->X, 10000);
+  EXPECT_EQ(o->Y, 20000);
+  EXPECT_EQ(o->R, 30000);
+  Polecenie("RysujLuk");
+  Wpisz(1, "0", "0");
+  Wpisz(1, "0", "5");
+  Wpisz(1, "5", "0");
+  ASSERT_EQ(d.Luki.Liczba, 1u);
+  EXPECT_EQ(static_cast<const TLuk*>(d.Luki.Pierwszy)->R, 50000);
+  Polecenie("RysujProstokat");
+  Wpisz(1, "0", "0");
+  Wpisz(1, "0", "10");
+  Wpisz(1, "5", "10");
+  ASSERT_EQ(d.Linie.Liczba, 1u);
+  EXPECT_EQ(Wierzcholki(d.Linie.Pierwszy), (Odcinek{{0, 0}, {0, 100000}, {50000, 100000}, {50000, 0}, {0, 0}}));
+  Polecenie("RysujWielokat");
+  Wpisz(1, "20", "0");
+  Wpisz(2, "0", "1");
+  Wpisz(2, "1", "0");
+  ASSERT_EQ(d.Linie.Liczba, 2u);
+  EXPECT_EQ(Wierzcholki(d.Linie.Ostatni), (Odcinek{{200000, 0}, {200000, 10000}, {210000, 10000}}));
+  Polecenie("RysujPunkt");
+  Wpisz(1, "3", "4");
+  ASSERT_EQ(d.Punkty.Liczba, 1u);
+  EXPECT_EQ(static_cast<const TPunkt*>(d.Punkty.Pierwszy)->X, 30000);
+  Polecenie("RysujTekst");
+  Wpisz(2, "0.5", "-0.5");
+  ASSERT_EQ(d.Teksty.Liczba, 1u);
+  const auto* t = static_cast<const TTekst*>(d.Teksty.Pierwszy);
+  EXPECT_EQ(t->X, 35000);
+  EXPECT_EQ(t->Y, 35000);
+  Polecenie("ModyfikujOgrodzenieWielokat");
+  Wpisz(1, "0", "0");
+  Wpisz(1, "0", "10");
+  Wpisz(1, "10", "10");
+  ZamknijOgrodzenieWielokat(N());
+  EXPECT_EQ(Wierzcholki(d.Ogrodzenie), (Odcinek{{0, 0}, {0, 100000}, {100000, 100000}, {0, 0}}));
 }
 
 // The fence tools and the move target take typed points as clicks.
