@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,9 @@ class TDokument {
 
   // Symbol library (patterns), read and written as a "psm" file.
   std::vector<TSymbolWzorzec> Biblioteka;
+  // The pattern the symbol tool places: a private copy of a library entry
+  // ("Aktywuj"), empty while none is chosen.
+  std::optional<TSymbolWzorzec> AktywnyWzorzec;
 
   // The selection: each element once, every one with Zaznaczony = 1.
   // UsunElement takes a deleted element out of it.
