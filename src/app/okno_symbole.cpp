@@ -132,8 +132,12 @@ void TFSymbole::Odswiez() {
   Siatka->setRowCount(static_cast<int>(d.Biblioteka.size()));
   for (int i = 0; i < Siatka->rowCount(); ++i) {
     const TSymbolWzorzec& w = d.Biblioteka[static_cast<std::size_t>(i)];
-    Siatka->setItem(i, 0, new QTableWidgetItem(Z1250(w.Nazwa)));
-    Siatka->setItem(i, 1, new QTableWidgetItem(Z1250(w.Opis)));
+    // The narrow columns cut long texts: the whole text shows as the tooltip.
+    for (int k = 0; k < 2; ++k) {
+      auto* e = new QTableWidgetItem(Z1250(k == 0 ? w.Nazwa : w.Opis));
+      e->setToolTip(e->text());
+      Siatka->setItem(i, k, e);
+    }
   }
   if (Siatka->rowCount() > 0) Siatka->selectRow(std::clamp(wiersz, 0, Siatka->rowCount() - 1));
   AktywnaNazwa->setText(d.AktywnyWzorzec ? Z1250(d.AktywnyWzorzec->Nazwa) : QStringLiteral("Brak"));

@@ -8,6 +8,7 @@
 #include "exchange/tokeny.h"
 #include "exchange/zapis.h"
 #include "model/cp1250.h"
+#include "model/szerokosci.h"
 #include "model/wejwyj.h"
 #include "model/zapisywalne.h"
 
@@ -152,13 +153,13 @@ TWynikImportu ImportujPunkty(TDokument& dok, const QString& plik, const TUstawie
 
   // Add pass.
   w.BylCos = dok.JestCosNaRysunku();
-  const QString czcionka = Z1250(dok.BiezacaCzcionka);
+  TSzerokosciTekstow miara(dok.BiezacaCzcionka);
   ZaLiniach(dane, [&](std::string_view l, std::size_t) {
     TLiniaPunktu p;
     if (CzytajLinie(l, u.PomijajZero, p) <= 0) return true;
     auto* e = new TPunkt;
     WypelnijPunkt(dok, u, p, *e);
-    e->OpisSzerokosc = SzerokoscTekstu(Z1250(e->Numer), czcionka, e->OpisWysokosc);
+    e->OpisSzerokosc = miara.Szerokosc(e->Numer, e->OpisWysokosc);
     UstalZakres(e);
     dok.DodajElement(e);
     ++w.Dodano;

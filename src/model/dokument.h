@@ -209,5 +209,10 @@ void UstawDokument(TDokument* d);
 // Width in world units of a text in a font at a character height in world units.
 std::int64_t SzerokoscTekstu(const QString& tekst, const QString& czcionka, std::int64_t wysokosc);
 std::int64_t SzerokoscTekstu(const std::string& tekst1250, const std::string& czcionka1250, std::int64_t wysokosc);
+// The measure behind it: the advance in pixels of the text in the font at a
+// character height of 1000 pixels (SzerokoscTekstu rounds it, then scales).
+long double PikseleTekstu(const QString& tekst, const QString& czcionka);
+// The world width of a text measured as `piksele` at 1000 pixels.
+std::int64_t SzerokoscZPikseli(long double piksele, std::int64_t wysokosc);
 
 }  // namespace planora

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QTemporaryDir>
 
 #include "exchange/pomoc.h"
 #include "exchange/punkty.h"
+#include "model/cp1250.h"
 #include "model/wejwyj.h"
 #include "support/wsparcie.h"
 
@@ -127,6 +129,27 @@ TEST_F(ImportPunktow, LinesEndAnyWayTokensByRunsOfBlanksFurtherTokensIgnored) {
   for (std::size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(Punkt(i)->Numer, std::to_string(i + 1));  // the UTF-8 mark is not part of the first number
     EXPECT_EQ(Punkt(i)->X, static_cast<WorldCoord>(i + 1) * 10000);
+  }
+}
+
+TEST_F(ImportPunktow, LabelWidthsAreThoseOfTheTextMeasureInEveryFont) {
+  // Numbers with pairs that fonts join (ligatures) or kern, and Polish letters.
+  const char* numery[] = {"1", "12", "101/3", "fi", "ffi", "ffl", "Ta", "AV", "WAW", "r.12", "\xB3\xF3d\xBF", "Zie\xF1", "x-7"};
+  QByteArray lista;
+  for (const char* n : numery) lista += QByteArray(n) + " 1 2\n";
+  QStringList rodziny = QFontDatabase::families();
+  rodziny = rodziny.mid(0, 6) << QStringLiteral("Courier New") << QStringLiteral("DejaVu Serif");
+  for (const QString& r : rodziny) {
+    d.NowyRysunek();
+    d.BiezacaCzcionka = Do1250(r);
+    TUstawieniaImportu u;
+    u.Wysokosc = 123457;
+    ASSERT_EQ(Importuj(lista, u).Stan, TWynikImportu::Zaimportowano);
+    for (const TElement* e = d.Punkty.Pierwszy; e; e = e->Nast) {
+      const auto* p = static_cast<const TPunkt*>(e);
+      EXPECT_EQ(p->OpisSzerokosc, SzerokoscTekstu(p->Numer, p->Czcionka, u.Wysokosc))
+          << r.toStdString() << " " << p->Numer;
+    }
   }
 }
 
