@@ -15,6 +15,7 @@
 #include <QToolBar>
 
 #include "app/dialog_opcje.h"
+#include "app/dialog_punkty.h"
 #include "app/dialog_ustawienia.h"
 #include "app/ikony.h"
 #include "app/okno_odniesienia.h"
@@ -23,6 +24,7 @@
 #include "app/warstwy_combo.h"
 #include "app/warstwy_okna.h"
 #include "edit/dzwiek.h"
+#include "edit/ogrodzenie.h"
 #include "model/dokument.h"
 #include "model/dziennik.h"
 #include "model/ustawienia.h"
@@ -94,6 +96,14 @@ TFPlanora::TFPlanora(bool trybOsnowy, const QString& plikDokumentu, QWidget* par
     m.button(QMessageBox::Cancel)->setText(QStringLiteral("Anuluj"));
     m.setDefaultButton(QMessageBox::Yes);
     return m.exec();
+  };
+
+  PytanieTakNie = [this](const QString& pytanie) {
+    QMessageBox m(QMessageBox::Question, QStringLiteral("Planora"), pytanie, QMessageBox::Yes | QMessageBox::No, this);
+    m.button(QMessageBox::Yes)->setText(QStringLiteral("Tak"));
+    m.button(QMessageBox::No)->setText(QStringLiteral("Nie"));
+    m.setDefaultButton(QMessageBox::No);
+    return m.exec() == QMessageBox::Yes;
   };
 
   qApp->installEventFilter(this);
@@ -230,6 +240,7 @@ void TFPlanora::Bezczynnosc() {
   ZaznaczNarzedzie();
   if (!trybOsnowy_ && isWindowModified() != Dokument().Zmieniony) setWindowModified(Dokument().Zmieniony);
   if (n.AktywneNarzedzie == nzBrak) oknoNarzedzi_->Wyczysc();
+  if (eksportPunktow_) eksportPunktow_->UstawOgrodzenie(JestOgrodzenie(Dokument()));
   if (n.HandleryZawieszone || n.Nawigacja != nzBrak) {
     rys_->UstawKursor(0);
   } else if (n.RodzajSnapa == rsBrak) {

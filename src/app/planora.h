@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "survey/osnowa.h"
+#include "geodesy/zrzut_sekcji.h"
 
 class QAction;
 class QLabel;
@@ -36,6 +37,10 @@ class TFormRysPrec;
 class TFormInformacja;
 class TFormModyfikacja;
 class TFormZaznaczParam;
+class TFormImportPunktow;
+class TFEksportPunktow;
+class TFPobierzWspolrzedne;
+class TFSymbole;
 
 class TFPlanora : public QMainWindow {
   Q_OBJECT
@@ -80,6 +85,8 @@ class TFPlanora : public QMainWindow {
   // path or "" for cancel; the question returns QMessageBox::Yes/No/Cancel.
   std::function<QString(bool zapis, const QString& folder, const QString& filtr, const QString& nazwa)> DialogPliku;
   std::function<int(const QString& pytanie)> Pytanie;
+  // A question with "Tak" and "Nie"; true for "Tak".
+  std::function<bool(const QString& pytanie)> PytanieTakNie;
 
   // --- Tools ---
   // What a tool command does before starting its tool: empties the tool
@@ -165,6 +172,11 @@ class TFPlanora : public QMainWindow {
   QPointer<TFormInformacja> informacja_;
   QPointer<TFormModyfikacja> modyfikacja_;
   QPointer<TFormZaznaczParam> zaznaczParam_;
+  QPointer<TFormImportPunktow> importPunktow_;
+  QPointer<TFEksportPunktow> eksportPunktow_;
+  QPointer<TFPobierzWspolrzedne> pobierzXY_;
+  QPointer<TFSymbole> symbole_;
+  TOpcjeZrzutu opcjeZrzutu_;  // the section dump frame's check boxes
   TFormRysujOkno* oknoNarzedzi_ = nullptr;
   TFOpcje* opcje_ = nullptr;
   TFormUstawienia* ustawienia_ = nullptr;

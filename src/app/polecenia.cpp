@@ -18,6 +18,7 @@
 #include "app/dialog_ewmapa.h"
 #include "app/dialog_opcje.h"
 #include "app/dialog_przenumerowanie.h"
+#include "app/dialog_punkty.h"
 #include "app/dialog_ustawienia.h"
 #include "app/ikony.h"
 #include "app/okno_miary.h"
@@ -26,6 +27,7 @@
 #include "app/okna_atrybutow.h"
 #include "app/okno_precyzyjne.h"
 #include "app/okno_rysuj.h"
+#include "app/okno_symbole.h"
 #include "app/okno_transformacja.h"
 #include "app/planora.h"
 #include "app/ramki_edycji.h"
@@ -34,6 +36,8 @@
 #include "edit/narzedzia_edycji.h"
 #include "edit/narzedzia_kartum.h"
 #include "edit/pomiar.h"
+#include "edit/narzedzia_wymiany.h"
+#include "edit/ogrodzenie.h"
 #include "model/dokument.h"
 #include "model/ustawienia.h"
 #include "survey/obiekt_kartum.h"
@@ -208,11 +212,36 @@ std::vector<TFPlanora::TPolecenie> TFPlanora::TabelaPolecen() {
          szukaj_->raise();
          szukaj_->Numer->setFocus();
        }},
-      {"NarzImportPkt", "Import punktów", brak},
-      {"NarzEksportPkt", "Eksport punktów", brak},
-      {"NarzZrzutSekcji", "Zrzut sekcji", brak},
-      {"NarzPobierzXY", "Pobierz współrzędne", brak},
-      {"NarzTworzSymb", "Twórz symbole", brak},
+      {"NarzImportPkt", "Import punktów",
+       [this] {
+         PokazOkno(importPunktow_, [this] {
+           return new TFormImportPunktow(
+               [this](bool dopasuj) {
+                 TNarzedzia& h = rys_->Narzedzia();
+                 h.UkryjPodglad();
+                 if (!dopasuj) return h.Przerysuj();
+                 rys_->DopasujRozmiar();
+                 h.Calosc();
+               },
+               this);
+         });
+       }},
+      {"NarzEksportPkt", "Eksport punktów",
+       [this, &n] {
+         PokazOkno(eksportPunktow_, [this, &n] { return new TFEksportPunktow(n, this); });
+         eksportPunktow_->UstawOgrodzenie(JestOgrodzenie(Dokument()));
+       }},
+      {"NarzZrzutSekcji", "Zrzut sekcji",
+       narz("Zrzut sekcji", [this] { return new TFrameZrzutSekcjiNaWarstwe(opcjeZrzutu_); },
+            [this, &n] {
+              StartZrzutuSekcji(n, [this] { return opcjeZrzutu_; },
+                                [this](std::uint64_t liczba) { return PytanieTakNie(PytanieZrzutu(liczba)); });
+            }),
+       false, {}, nzZrzutSekcji},
+      {"NarzPobierzXY", "Pobierz współrzędne",
+       [this, &n] { PokazOkno(pobierzXY_, [this, &n] { return new TFPobierzWspolrzedne(n, this); }); }},
+      {"NarzTworzSymb", "Twórz symbole",
+       [this, &n] { PokazOkno(symbole_, [this, &n] { return new TFSymbole(n, this); }); }},
       {"NarzPrzenum", "Przenumerowanie", [this, przerysuj] { TFormPrzenumerowanie::Pokaz(this, Dokument(), przerysuj); }},
       {"NarzTransf", "Transformacja", [this] { TFTransformacja::Pokaz(this, rys_); }},
       {"EksEwmapa", "Eksport do Ewmapy",

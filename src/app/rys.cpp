@@ -112,7 +112,14 @@ void TRys::Przerysuj() {
     bitmapa_ = QImage(widok_.W, widok_.H, QImage::Format_RGB32);
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  TMalarz(dok_, widok_, bitmapa_).Przerysuj();
+  TMalarz malarz(dok_, widok_, bitmapa_);
+  // The insertion cross of a new symbol pattern belongs to this view.
+  if (!malarz.Haki.PunktWstawienia)
+    malarz.Haki.PunktWstawienia = [this]() -> std::optional<TPunktSwiata> {
+      if (!narzedzia_.PunktWstawienia) return std::nullopt;
+      return TPunktSwiata{narzedzia_.PunktWstawienia->X, narzedzia_.PunktWstawienia->Y};
+    };
+  malarz.Przerysuj();
   QApplication::restoreOverrideCursor();
   update();
 }

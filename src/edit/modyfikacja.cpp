@@ -131,6 +131,8 @@ void PrzesunRekord(TElement* e, WorldCoord dx, WorldCoord dy) {
       auto* p = static_cast<TPunkt*>(e);
       p->X += dx; p->Y += dy;
       p->OpisX += dx; p->OpisY += dy;
+      p->OpisXMin += dx; p->OpisXMax += dx;
+      p->OpisYMin += dy; p->OpisYMax += dy;
       break;
     }
     case reTekst: {

@@ -52,7 +52,8 @@ bool ZamknijOgrodzenie(TDokument& dok);
 bool OgrodzenieOtwarte(const TDokument& dok);
 
 // --- Moving and copying ---
-// Translation of one record: extent, then the geometry of its kind (children too).
+// Translation of one record: extent and a point's label box, then the geometry of
+// its kind (children too).
 void PrzesunRekord(TElement* e, WorldCoord dx, WorldCoord dy);
 
 struct TZbiorRoboczy {

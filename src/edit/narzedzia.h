@@ -32,6 +32,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include <QImage>
 #include <QPainter>
@@ -256,6 +257,9 @@ class TNarzedzia {
     bool Jest = false;
     WorldCoord X = 0, Y = 0;
   } PunktWymuszony;
+  // Insertion point of a new symbol pattern ("Wskaż punkt"); the view's
+  // repaint draws its cross while it is set.
+  std::optional<TPunktXY> PunktWstawienia;
   int TrybSnapa = tsUniwersalny;
   int RodzajSnapa = rsBrak;
   QString Podpowiedz;

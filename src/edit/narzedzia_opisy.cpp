@@ -1,5 +1,5 @@
 // The survey point and text tools, each with the floating image of what a
-// click would place, and the symbol tool.
+// click would place.
 #include <memory>
 
 #include <QFont>
@@ -10,7 +10,6 @@
 #include "edit/narzedzia_wspolne.h"
 #include "model/cp1250.h"
 #include "model/dziennik.h"
-#include "model/komunikaty.h"
 
 namespace planora {
 namespace {
@@ -176,11 +175,6 @@ void StartTekstu(TNarzedzia& h) {
   o.Sloty.Down = [&h](const TMysz& m) { KlikTekstu(h, m); };
   o.WlasnyPrawy = true;
   h.Rozpocznij(std::move(o));
-}
-
-void StartSymbolu(TNarzedzia&) {
-  // No pattern can be chosen before the symbol library window exists.
-  Komunikat(QStringLiteral("Brak aktywnego symbolu!"));
 }
 
 }  // namespace planora

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,9 @@ class TDokument {
 
   // Symbol library (patterns), read and written as a "psm" file.
   std::vector<TSymbolWzorzec> Biblioteka;
+  // The pattern the symbol tool places: a private copy of a library entry
+  // ("Aktywuj"), empty while none is chosen.
+  std::optional<TSymbolWzorzec> AktywnyWzorzec;
 
   // The selection: each element once, every one with Zaznaczony = 1.
   // UsunElement takes a deleted element out of it.
@@ -214,5 +218,10 @@ void UstawDokument(TDokument* d);
 // Width in world units of a text in a font at a character height in world units.
 std::int64_t SzerokoscTekstu(const QString& tekst, const QString& czcionka, std::int64_t wysokosc);
 std::int64_t SzerokoscTekstu(const std::string& tekst1250, const std::string& czcionka1250, std::int64_t wysokosc);
+// The measure behind it: the advance in pixels of the text in the font at a
+// character height of 1000 pixels (SzerokoscTekstu rounds it, then scales).
+long double PikseleTekstu(const QString& tekst, const QString& czcionka);
+// The world width of a text measured as `piksele` at 1000 pixels.
+std::int64_t SzerokoscZPikseli(long double piksele, std::int64_t wysokosc);
 
 }  // namespace planora

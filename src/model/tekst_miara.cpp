@@ -22,10 +22,17 @@ const QFontMetricsF& Miara(const QString& czcionka) {
 
 }  // namespace
 
+long double PikseleTekstu(const QString& tekst, const QString& czcionka) {
+  return tekst.isEmpty() ? 0 : Miara(czcionka).horizontalAdvance(tekst);
+}
+
+std::int64_t SzerokoscZPikseli(long double piksele, std::int64_t wysokosc) {
+  return Zaokraglij(static_cast<long double>(Zaokraglij(piksele)) * wysokosc / 1000.0L);
+}
+
 std::int64_t SzerokoscTekstu(const QString& tekst, const QString& czcionka, std::int64_t wysokosc) {
   if (tekst.isEmpty()) return 0;
-  const long double piksele = Miara(czcionka).horizontalAdvance(tekst);
-  return Zaokraglij(static_cast<long double>(Zaokraglij(piksele)) * wysokosc / 1000.0L);
+  return SzerokoscZPikseli(PikseleTekstu(tekst, czcionka), wysokosc);
 }
 
 std::int64_t SzerokoscTekstu(const std::string& tekst, const std::string& czcionka, std::int64_t wysokosc) {

@@ -17,8 +17,11 @@
 #include "edit/budowa.h"
 #include "edit/modyfikacja.h"
 #include "edit/ogrodzenie.h"
+#include "edit/symbole.h"
 #include "exchange/ewmapa.h"
 #include "exchange/przenumerowanie.h"
+#include "exchange/punkty.h"
+#include "geodesy/zrzut_sekcji.h"
 #include "geodesy/transformacja.h"
 #include "model/dziennik.h"
 #include "model/warstwy.h"
@@ -143,6 +146,17 @@ class Cofanie : public ::testing::TestWithParam<unsigned> {
            TEWmapa ew(d);
            ew.Importuj(ewmapa_);
          }},
+        {"import punktów", [this] { ImportujPunkty(d, punkty_, {}); }},
+        {"zrzut sekcji",
+         [this] {
+           const WorldCoord x = X(), y = Y();
+           ZrzucSekcje(d, {}, x, y, x + 60000000, y + 90000000, [](std::uint64_t) { return true; });
+         }},
+        {"wstawienie symbolu",
+         [this] {
+           TSymbolWzorzec w;
+           if (UtworzWzorzec(w, "S", "", Kilka(), {X(), Y()}) == TWynikWzorca::Utworzono) PostawSymbol(d, w, X(), Y());
+         }},
         {"nowa warstwa", [this] { d.DodajWarstwe("N" + std::to_string(Los(1000)), "nowa"); }},
         {"usunięcie warstwy",
          [this] {
@@ -181,6 +195,7 @@ class Cofanie : public ::testing::TestWithParam<unsigned> {
   TDokument d;
   QString ewmapa_;
   QString osnDane_, odniesienie_;
+  QString punkty_;
   std::size_t prog_ = 0;
 };
 
@@ -203,6 +218,12 @@ TEST_P(Cofanie, KazdaOperacjaCofaSieIPonawiaDokladnie) {
     ASSERT_TRUE(osn.open(QIODevice::WriteOnly));
     for (std::int16_t klasa = 0; klasa <= 5; ++klasa)
       osn.write(test::RekordOsnowy("Rz", 100 + klasa, klasa, kX0 + klasa * 10000, kY0 + klasa * 20000));
+  }
+  punkty_ = katalog.filePath(QStringLiteral("punkty.txt"));
+  {
+    QFile f(punkty_);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("1 5600010 7400020\r\n2 5600030.5 7400040.25\r\n0 x y\r\n");
   }
   const std::string poczatek = test::Odcisk(d);
   const auto operacje = Operacje();
