@@ -26,6 +26,8 @@ class TFOpcje;
 class TFormUstawienia;
 class TFormWarstwy;
 class TFormSzukajPunktu;
+class TFormRastry;
+class TFormWczytajRaster;
 class TWarstwyComboMain;
 
 class TFPlanora : public QMainWindow {
@@ -83,6 +85,16 @@ class TFPlanora : public QMainWindow {
   // "Cofnij" (true) or "Ponów": the journal's step, then the windows and the map follow.
   void CofnijPonow(bool cofnij);
 
+  // --- Rasters (okno_rastry.cpp) ---
+  // The list window "Rastry" and the dialog "Wczytaj raster", made on first use.
+  TFormRastry* Rastry();
+  TFormWczytajRaster* WczytajRasterOkno();
+  void PokazListeRastrow();
+  // Shows "Wczytaj raster" modally.
+  void WczytajRaster();
+  // Rebuilds the list window when it is shown (or always).
+  void OdswiezRastry(bool zawsze = false);
+
   // --- Idle pass: tool defaults, toggles, tool window, cursor ---
   void Bezczynnosc();
   // Queues one idle pass after the events in hand.
@@ -136,6 +148,8 @@ class TFPlanora : public QMainWindow {
   std::vector<std::pair<QAction*, int>> narzedziaPolecen_;
   QAction* ostatnieNarzedzie_ = nullptr;
   QPointer<TFormSzukajPunktu> szukaj_;
+  QPointer<TFormRastry> rastry_;
+  QPointer<TFormWczytajRaster> wczytajRaster_;
   TFormRysujOkno* oknoNarzedzi_ = nullptr;
   TFOpcje* opcje_ = nullptr;
   TFormUstawienia* ustawienia_ = nullptr;
