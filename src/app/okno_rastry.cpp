@@ -65,6 +65,20 @@ const QString kFiltrTiff = QStringLiteral("Plik TIFF|*.tif|Wszystkie pliki|*.*")
 
 enum TKolumna { kAkt = 0, kSciezka, kWid, kKolor };
 
+// "OK" (runs zatwierdz, then closes accepted) and "Anuluj".
+template <class F>
+QDialogButtonBox* OkAnuluj(QDialog* d, F zatwierdz) {
+  auto* p = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, d);
+  p->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+  p->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
+  QObject::connect(p, &QDialogButtonBox::accepted, d, [d, zatwierdz] {
+    zatwierdz();
+    d->accept();
+  });
+  QObject::connect(p, &QDialogButtonBox::rejected, d, &QDialog::reject);
+  return p;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- colour button
@@ -187,17 +201,9 @@ TFormWlasciwosciRastra::TFormWlasciwosciRastra(QWidget* parent) : QDialog(parent
   Przezroczysty = new QCheckBox(QStringLiteral("Przeźroczysty"));
   Przezroczysty->setObjectName(QStringLiteral("Przezroczysty"));
   f->addRow(Przezroczysty);
-  auto* przyciski = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  przyciski->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-  przyciski->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
-  connect(przyciski, &QDialogButtonBox::accepted, this, [this] {
-    Zatwierdz();
-    accept();
-  });
-  connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* uklad = new QVBoxLayout(this);
   uklad->addLayout(f);
-  uklad->addWidget(przyciski);
+  uklad->addWidget(OkAnuluj(this, [this] { Zatwierdz(); }));
 }
 
 void TFormWlasciwosciRastra::Ustaw(TRaster* r) {
@@ -246,16 +252,8 @@ TFormWczytajRaster::TFormWczytajRaster(TFPlanora* okno) : QDialog(okno), okno_(o
   Proporcje = new QCheckBox(QStringLiteral("Zachowaj proporcje"));
   Proporcje->setObjectName(QStringLiteral("Proporcje"));
   uklad->addWidget(Proporcje);
-  auto* przyciski = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  przyciski->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-  przyciski->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
-  uklad->addWidget(przyciski);
+  uklad->addWidget(OkAnuluj(this, [this] { Zatwierdz(); }));
   connect(Wybierz, &QPushButton::clicked, this, [this] { WybierzPlik(); });
-  connect(przyciski, &QDialogButtonBox::accepted, this, [this] {
-    Zatwierdz();
-    accept();
-  });
-  connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 void TFormWczytajRaster::WybierzPlik() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -176,6 +177,51 @@ TKopiaBmp::~TKopiaBmp() {
   if (mapa_) plik_.unmap(mapa_);
 }
 
+// ---------------------------------------------------------------- mapped copies
+
+namespace {
+
+struct TMapa {
+  QString Sciezka;
+  qint64 Rozmiar = 0;
+  QDateTime Zmiana;
+  std::shared_ptr<const TKopiaBmp> Kopia;
+};
+
+constexpr std::size_t kMap = 8;
+
+std::vector<TMapa>& Mapy() {
+  static std::vector<TMapa> mapy;  // most recently used last
+  return mapy;
+}
+
+void Zapomnij(const QString& sciezka) {
+  auto& m = Mapy();
+  m.erase(std::remove_if(m.begin(), m.end(), [&](const TMapa& x) { return x.Sciezka == sciezka; }), m.end());
+}
+
+}  // namespace
+
+std::shared_ptr<const TKopiaBmp> MapaKopii(const QString& sciezka) {
+  const QFileInfo fi(sciezka);
+  auto& m = Mapy();
+  auto it = std::find_if(m.begin(), m.end(), [&](const TMapa& x) { return x.Sciezka == sciezka; });
+  if (it != m.end()) {
+    if (fi.exists() && fi.size() == it->Rozmiar && fi.lastModified() == it->Zmiana) {
+      TMapa x = std::move(*it);
+      m.erase(it);
+      m.push_back(std::move(x));
+      return m.back().Kopia;
+    }
+    m.erase(it);
+  }
+  auto k = std::make_shared<TKopiaBmp>();
+  if (!fi.exists() || !k->Otworz(sciezka)) return nullptr;
+  if (m.size() >= kMap) m.erase(m.begin());
+  m.push_back({sciezka, fi.size(), fi.lastModified(), k});
+  return k;
+}
+
 // ---------------------------------------------------------------- inversion
 
 namespace {
@@ -210,6 +256,8 @@ bool OdwrocPlik(const QString& sciezka) {
 }  // namespace
 
 bool OdwrocKopie(const TRaster& r) {
+  Zapomnij(r.KopiaPelna);
+  Zapomnij(r.KopiaPodgladu);
   bool ok = OdwrocPlik(r.KopiaPelna);
   if (r.KopiaPodgladu != r.KopiaPelna) ok = OdwrocPlik(r.KopiaPodgladu) && ok;
   return ok;
@@ -290,6 +338,8 @@ TKatalogKopii& KatalogKopii() {
 }
 
 void UsunKopie(const TRaster& r) {
+  Zapomnij(r.KopiaPelna);
+  Zapomnij(r.KopiaPodgladu);
   if (!r.KopiaPelna.isEmpty()) QFile::remove(r.KopiaPelna);
   if (!r.KopiaPodgladu.isEmpty() && r.KopiaPodgladu != r.KopiaPelna) QFile::remove(r.KopiaPodgladu);
 }

@@ -84,6 +84,12 @@ class TKopiaBmp {
   QList<QRgb> paleta_;
 };
 
+// A working copy mapped for drawing. The last few stay mapped between
+// repaints (panning does not map and fault the file in again); an entry is
+// dropped when its file has gone or changed, and by UsunKopie and OdwrocKopie.
+// Null when the file is missing or unreadable.
+std::shared_ptr<const TKopiaBmp> MapaKopii(const QString& sciezka);
+
 // Writes the negative of each distinct working copy of the raster (the full
 // and, when it is a separate file, the reduced one) back as a BMP of the same
 // bit depth: palette images get the complement palette, direct-colour ones the

@@ -62,7 +62,7 @@ class TCzytnikTiff : public TObrazZrodlowy::TCzytnik {
   }
 
   bool Otworz(const QString& sciezka, TObrazZrodlowy& o) {
-    if (!t_.Otworz(sciezka, "r")) return false;
+    if (!t_.Otworz(sciezka, "rm")) return false;
     TIFF* t = t_.t;
     std::uint32_t w = 0, h = 0;
     if (!TIFFGetField(t, TIFFTAG_IMAGEWIDTH, &w) || !TIFFGetField(t, TIFFTAG_IMAGELENGTH, &h)) return false;
@@ -99,15 +99,18 @@ class TCzytnikTiff : public TObrazZrodlowy::TCzytnik {
     if (!s) return false;
     if (bps_ == 4) {
       Rozwin4(s, cel, szer_);
-    } else if (bps_ == 8 && spp_ >= 3) {
-      for (int i = 0; i < szer_; ++i) {
-        const uchar* p = s + i * spp_;
-        uchar* c = cel + i * spp_;
-        const uchar r0 = p[0], b = p[2];
-        c[0] = b;
-        c[1] = p[1];
-        c[2] = r0;
-        if (spp_ == 4) c[3] = p[3];
+    } else if (bps_ == 8 && spp_ == 3) {
+      for (int i = 0; i < 3 * szer_; i += 3) {
+        cel[i] = s[i + 2];
+        cel[i + 1] = s[i + 1];
+        cel[i + 2] = s[i];
+      }
+    } else if (bps_ == 8 && spp_ == 4) {
+      for (int i = 0; i < 4 * szer_; i += 4) {
+        cel[i] = s[i + 2];
+        cel[i + 1] = s[i + 1];
+        cel[i + 2] = s[i];
+        cel[i + 3] = s[i + 3];
       }
     } else {
       std::memcpy(cel, s, static_cast<std::size_t>(BajtowWiersza(szer_, bps_)));
@@ -419,7 +422,7 @@ TTagiTiff CzytajTagiTiff(const QString& sciezka) {
   TTagiTiff w;
   if (RodzajPliku(sciezka) != TRodzaj::Tiff) return w;
   TPlikTiff t;
-  if (!t.Otworz(sciezka, "r")) return w;
+  if (!t.Otworz(sciezka, "rm")) return w;
   w.Jest = true;
   w.MaTagi = TIFFGetField(t.t, TIFFTAG_IMAGEWIDTH, &w.Szerokosc) | TIFFGetField(t.t, TIFFTAG_IMAGELENGTH, &w.Wysokosc);
   float f = 0;

@@ -75,28 +75,52 @@ TMapa MapaOkna(const TProstokat& okno, const QRect& cel) {
           }};
 }
 
-// One destination row from source row `s` through the column table.
-void Wiersz(const uchar* s, QRgb* d, const std::vector<int>& kol, int bity, const QRgb* lut) {
-  const std::size_t n = kol.size();
+// One destination row from source row `s` through the column table;
+// ciagle: the columns are kol[0], kol[0] + 1, ... (one source pixel per pixel).
+void Wiersz(const uchar* s, QRgb* d, const std::vector<int>& kol, bool ciagle, int bity, const QRgb* lut) {
+  const int n = static_cast<int>(kol.size());
+  const int* k = kol.data();
+  auto bgr = [](const uchar* p) {
+    return 0xFF000000u | (static_cast<QRgb>(p[2]) << 16) | (static_cast<QRgb>(p[1]) << 8) | p[0];
+  };
   switch (bity) {
     case 1:
-      for (std::size_t i = 0; i < n; ++i) d[i] = lut[(s[kol[i] >> 3] >> (7 - (kol[i] & 7))) & 1];
+      for (int i = 0; i < n; ++i) d[i] = lut[(s[k[i] >> 3] >> (7 - (k[i] & 7))) & 1];
       break;
     case 4:
-      for (std::size_t i = 0; i < n; ++i) d[i] = lut[(kol[i] & 1) ? (s[kol[i] >> 1] & 0x0F) : (s[kol[i] >> 1] >> 4)];
+      for (int i = 0; i < n; ++i) d[i] = lut[(k[i] & 1) ? (s[k[i] >> 1] & 0x0F) : (s[k[i] >> 1] >> 4)];
       break;
     case 8:
-      for (std::size_t i = 0; i < n; ++i) d[i] = lut[s[kol[i]]];
-      break;
-    default: {
-      const int b = bity / 8;
-      for (std::size_t i = 0; i < n; ++i) {
-        const uchar* p = s + static_cast<std::ptrdiff_t>(kol[i]) * b;
-        d[i] = 0xFF000000u | (static_cast<QRgb>(p[2]) << 16) | (static_cast<QRgb>(p[1]) << 8) | p[0];
+      if (ciagle) {
+        s += k[0];
+        for (int i = 0; i < n; ++i) d[i] = lut[s[i]];
+      } else {
+        for (int i = 0; i < n; ++i) d[i] = lut[s[k[i]]];
       }
       break;
-    }
+    case 24:
+      if (ciagle) {
+        s += 3 * static_cast<std::ptrdiff_t>(k[0]);
+        for (int i = 0; i < n; ++i) d[i] = bgr(s + 3 * i);
+      } else {
+        for (int i = 0; i < n; ++i) d[i] = bgr(s + 3 * static_cast<std::ptrdiff_t>(k[i]));
+      }
+      break;
+    default:
+      for (int i = 0; i < n; ++i) d[i] = bgr(s + 4 * static_cast<std::ptrdiff_t>(k[i]));
+      break;
   }
+}
+
+// The image a painter draws into, when pixels can be written into it directly:
+// a 32-bit image, no transform, no clipping, the rectangle inside it.
+QImage* CelBezposredni(QPainter& p, const QRect& cel) {
+  if (!p.device() || p.device()->devType() != QInternal::Image || !p.transform().isIdentity() || p.hasClipping())
+    return nullptr;
+  auto* o = static_cast<QImage*>(p.device());
+  const QImage::Format f = o->format();
+  if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied) return nullptr;
+  return o->rect().contains(cel) ? o : nullptr;
 }
 
 bool Rysuj(QPainter& malarz, const TRaster& r, const TMapa& m) {
@@ -105,8 +129,9 @@ bool Rysuj(QPainter& malarz, const TRaster& r, const TMapa& m) {
   if (!plan) return true;
   const int dw = plan->Cel.width(), dh = plan->Cel.height();
   if (dw <= 0 || dh <= 0) return true;
-  TKopiaBmp k;
-  if (!k.Otworz(plan->Pelna ? r.KopiaPelna : r.KopiaPodgladu)) return false;
+  const std::shared_ptr<const TKopiaBmp> mapa = MapaKopii(plan->Pelna ? r.KopiaPelna : r.KopiaPodgladu);
+  if (!mapa) return false;
+  const TKopiaBmp& k = *mapa;
   // The copy as it is on disk decides the mapping (it is the one that is read).
   if (k.Szerokosc() != plan->Szerokosc || k.Wysokosc() != plan->Wysokosc)
     Zrodlo(r, z, k.Szerokosc(), k.Wysokosc(), *plan);
@@ -115,9 +140,32 @@ bool Rysuj(QPainter& malarz, const TRaster& r, const TMapa& m) {
   for (int i = 0; i < dw; ++i)
     kol[i] = static_cast<int>(std::clamp<std::int64_t>(p.C1 + static_cast<std::int64_t>(i) * (p.C2 - p.C1) / dw, 0,
                                                        k.Szerokosc() - 1));
+  const bool ciagle = kol.back() - kol.front() == dw - 1;
   QRgb lut[256];
   std::fill(std::begin(lut), std::end(lut), 0xFF000000u);
   for (int i = 0; i < std::min<qsizetype>(256, k.Paleta().size()); ++i) lut[i] = 0xFF000000u | k.Paleta()[i];
+  auto zrodlowy = [&](int q) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(p.R1 + static_cast<std::int64_t>(q) * (p.R2 - p.R1) / dh, 0, k.Wysokosc() - 1));
+  };
+  // Rows that repeat a source row (zoomed in) copy the row above.
+  auto wypelnij = [&](QImage& o, int x0, int y0, int q0, int n) {
+    int poprzedni = -1;
+    for (int q = 0; q < n; ++q) {
+      const int zr = zrodlowy(q0 + q);
+      QRgb* d = reinterpret_cast<QRgb*>(o.scanLine(y0 + q)) + x0;
+      if (zr == poprzedni)
+        std::memcpy(d, reinterpret_cast<const QRgb*>(o.constScanLine(y0 + q - 1)) + x0, static_cast<std::size_t>(dw) * 4);
+      else
+        Wiersz(k.Wiersz(zr), d, kol, ciagle, k.Bity(), lut);
+      poprzedni = zr;
+    }
+  };
+  if (QImage* o = CelBezposredni(malarz, p.Cel)) {
+    wypelnij(*o, p.Cel.left(), p.Cel.top(), 0, dh);
+    return true;
+  }
+  // Any other device: opaque bands of the destination image.
   const int pasmo = static_cast<int>(std::clamp<std::int64_t>(kPikseliPasma / dw, 1, dh));
   QImage obraz(dw, pasmo, QImage::Format_RGB32);
   if (obraz.isNull()) return false;
@@ -125,17 +173,7 @@ bool Rysuj(QPainter& malarz, const TRaster& r, const TMapa& m) {
   malarz.setCompositionMode(QPainter::CompositionMode_Source);
   for (int p0 = 0; p0 < dh; p0 += pasmo) {
     const int n = std::min(pasmo, dh - p0);
-    int poprzedni = -1;
-    for (int q = 0; q < n; ++q) {
-      const int zr = static_cast<int>(std::clamp<std::int64_t>(
-          p.R1 + static_cast<std::int64_t>(p0 + q) * (p.R2 - p.R1) / dh, 0, k.Wysokosc() - 1));
-      auto* d = reinterpret_cast<QRgb*>(obraz.scanLine(q));
-      if (zr == poprzedni)
-        std::memcpy(d, obraz.constScanLine(q - 1), static_cast<std::size_t>(dw) * sizeof(QRgb));
-      else
-        Wiersz(k.Wiersz(zr), d, kol, k.Bity(), lut);
-      poprzedni = zr;
-    }
+    wypelnij(obraz, 0, 0, p0, n);
     malarz.drawImage(QPoint(p.Cel.left(), p.Cel.top() + p0), obraz, QRect(0, 0, dw, n));
   }
   malarz.restore();

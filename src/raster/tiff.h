@@ -12,7 +12,9 @@ constexpr ttag_t kTagPunkt = 33922;  // ModelTiepoint: I, J, K, X, Y, Z
 
 struct TPlikTiff {
   TIFF* t = nullptr;
-  // tryb as TIFFOpen ("r", "w"); false when the file cannot be opened as a TIFF.
+  // tryb as TIFFOpen ("r", "w"; "rm" reads without mapping the file, so that
+  // streaming a large image keeps little of it resident); false when the file
+  // cannot be opened as a TIFF.
   bool Otworz(const QString& sciezka, const char* tryb);
   // Makes the two GeoTIFF tags known to a handle being written.
   void DodajTagiGeo();

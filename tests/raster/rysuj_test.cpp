@@ -177,6 +177,15 @@ TEST(RysujRaster, WindowIntoARectangleOfAnotherDevice) {
   EXPECT_EQ(strona.pixel(100, 100), test::KolorPiksela(5, 0));
   EXPECT_EQ(strona.pixel(149, 199), test::KolorPiksela(9, 9));
   EXPECT_EQ(strona.pixel(150, 150), qRgb(255, 255, 255));
+  // Through a transform (a printer's offset): the same pixels, moved.
+  strona.fill(Qt::white);
+  QPainter t(&strona);
+  t.translate(20, 30);
+  ASSERT_TRUE(RysujRaster(t, *r, TProstokat{0, 5 * M, 10 * M, 10 * M}, QRect(100, 100, 50, 100)));
+  t.end();
+  EXPECT_EQ(strona.pixel(119, 150), qRgb(255, 255, 255));
+  EXPECT_EQ(strona.pixel(120, 130), test::KolorPiksela(5, 0));
+  EXPECT_EQ(strona.pixel(169, 229), test::KolorPiksela(9, 9));
 }
 
 TEST(RysujRaster, FitToTheRaster) {
