@@ -28,6 +28,8 @@
 #include "model/dokument.h"
 #include "model/dziennik.h"
 #include "model/ustawienia.h"
+#include "raster/rysuj.h"
+#include "view/malarz.h"
 
 namespace planora {
 namespace {
@@ -49,6 +51,8 @@ TFPlanora::TFPlanora(bool trybOsnowy, const QString& plikDokumentu, QWidget* par
   setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
   setIconSize(QSize(22, 22));
 
+  // Rasters are drawn under the map by every painter of the program.
+  HakiMalarza().Rastry = RysujRastry;
   // Every change to the editor's drawing goes through the undo journal.
   Dokument().Dziennik().Wlacz(!trybOsnowy);
   rys_ = new TRys(this);
@@ -83,7 +87,8 @@ TFPlanora::TFPlanora(bool trybOsnowy, const QString& plikDokumentu, QWidget* par
     if (zapis) {
       QFileDialog d(this, QStringLiteral("Zapisz jako"), start, FiltrQt(filtr));
       d.setAcceptMode(QFileDialog::AcceptSave);
-      d.setDefaultSuffix(QStringLiteral("plr"));
+      // The extension of the filter's first pattern ("Plik .plr|*.plr|..." gives "plr").
+      d.setDefaultSuffix(filtr.section(QLatin1Char('|'), 1, 1).section(QLatin1Char('.'), 1, 1).section(QLatin1Char(' '), 0, 0));
       return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
     }
     return QFileDialog::getOpenFileName(this, QStringLiteral("Otwórz"), start, FiltrQt(filtr));

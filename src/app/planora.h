@@ -29,6 +29,8 @@ class TFOpcje;
 class TFormUstawienia;
 class TFormWarstwy;
 class TFormSzukajPunktu;
+class TFormRastry;
+class TFormWczytajRaster;
 class TWarstwyComboMain;
 class TFormPokazMiary;
 class TFPlikiOdniesienia;
@@ -98,6 +100,16 @@ class TFPlanora : public QMainWindow {
   void PokazUstawienia(int strona);
   // "Cofnij" (true) or "Ponów": the journal's step, then the windows and the map follow.
   void CofnijPonow(bool cofnij);
+
+  // --- Rasters (okno_rastry.cpp) ---
+  // The list window "Rastry" and the dialog "Wczytaj raster", made on first use.
+  TFormRastry* Rastry();
+  TFormWczytajRaster* WczytajRasterOkno();
+  void PokazListeRastrow();
+  // Shows "Wczytaj raster" modally.
+  void WczytajRaster();
+  // Rebuilds the list window when it is shown (or always).
+  void OdswiezRastry(bool zawsze = false);
 
   // --- Idle pass: tool defaults, toggles, tool window, cursor ---
   void Bezczynnosc();
@@ -177,6 +189,8 @@ class TFPlanora : public QMainWindow {
   QPointer<TFPobierzWspolrzedne> pobierzXY_;
   QPointer<TFSymbole> symbole_;
   TOpcjeZrzutu opcjeZrzutu_;  // the section dump frame's check boxes
+  QPointer<TFormRastry> rastry_;
+  QPointer<TFormWczytajRaster> wczytajRaster_;
   TFormRysujOkno* oknoNarzedzi_ = nullptr;
   TFOpcje* opcje_ = nullptr;
   TFormUstawienia* ustawienia_ = nullptr;

@@ -298,8 +298,8 @@ std::vector<TFPlanora::TPolecenie> TFPlanora::TabelaPolecen() {
          o->raise();
          o->activateWindow();
        }},
-      {"ListaRastrow", "Lista rastrów", brak},
-      {"WczytajRaster", "Wczytaj raster", brak},
+      {"ListaRastrow", "Lista rastrów", [this] { PokazListeRastrow(); }},
+      {"WczytajRaster", "Wczytaj raster", [this] { WczytajRaster(); }},
       // Keys only.
       {"FokusWidoku", "Widok", [this] { FokusWidoku(); }, false, K(Qt::Key_F1)},
       {"UsunZaznaczone", "Usuń zaznaczone", [&n] { UsunZaznaczenieZWidoku(n); }, false, K(Qt::Key_Delete)},

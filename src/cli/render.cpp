@@ -1,4 +1,7 @@
 // planora-cli render: a document drawn as the map view shows it, into a PNG.
+#include <utility>
+#include <vector>
+
 #include <QImage>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -6,6 +9,8 @@
 #include "cli/polecenia.h"
 #include "cli/wspolne.h"
 #include "model/dokument.h"
+#include "raster/rysuj.h"
+#include "raster/wczytaj.h"
 #include "view/malarz.h"
 
 namespace planora::cli {
@@ -16,6 +21,7 @@ constexpr int kMaksBok = 20000;
 
 int Wykonaj(const QStringList& a) {
   QStringList poz;
+  std::vector<std::pair<bool, QString>> rastry;  // (TIFF, path) in the order given
   int w = 800, h = 600;
   std::optional<TWidok> okno;
   for (int i = 0; i < a.size(); ++i) {
@@ -42,6 +48,10 @@ int Wykonaj(const QStringList& a) {
       v.Skala = s;
       okno = v;
       i += 3;
+    } else if (a[i] == QLatin1String("--raster-tiff") || a[i] == QLatin1String("--raster-dan")) {
+      if (i + 1 >= a.size()) return BladUzycia(kNazwa, a[i] + QStringLiteral(" needs IMAGE"));
+      rastry.emplace_back(a[i] == QLatin1String("--raster-tiff"), a[i + 1]);
+      ++i;
     } else if (a[i].startsWith(QLatin1String("--"))) {
       return BladUzycia(kNazwa, QStringLiteral("unknown option ") + a[i]);
     } else {
@@ -52,6 +62,8 @@ int Wykonaj(const QStringList& a) {
 
   TDokument dok;
   if (const int kod = OtworzDokumentCli(dok, poz[0]); kod != 0) return kod;
+  for (const auto& [tiff, obraz] : rastry)
+    if (!(tiff ? WczytajRasterTIFF(dok, obraz) : WczytajRasterDan(dok, obraz))) return 1;  // message printed
 
   TWidok v;
   if (okno) {
@@ -63,7 +75,11 @@ int Wykonaj(const QStringList& a) {
     v.Calosc(dok.UstalZakresRysunku());
   }
   QImage obraz(w, h, QImage::Format_RGB32);
-  TMalarz(dok, v, obraz).Przerysuj();
+  {
+    TMalarz m(dok, v, obraz);
+    m.Haki.Rastry = RysujRastry;
+    m.Przerysuj();
+  }
   QSaveFile plik(poz[1]);
   if (!plik.open(QIODevice::WriteOnly) || !obraz.save(&plik, "PNG") || !plik.commit())
     return Blad(QStringLiteral("Błąd zapisu do pliku!"));
@@ -71,11 +87,15 @@ int Wykonaj(const QStringList& a) {
 }
 
 const TRejestracja rejestracja{
-    {kNazwa, "render DOC.plr OUT.png [--size WxH] [--view PoczatekX PoczatekY Skala]",
+    {kNazwa,
+     "render DOC.plr OUT.png [--size WxH] [--view PoczatekX PoczatekY Skala] [--raster-tiff IMAGE]... "
+     "[--raster-dan IMAGE]...",
      "Opens the document as \"Otwórz\" does and writes the map view as a PNG: WxH pixels (default 800x600), "
      "fitted to the drawing (\"Całość\") or, with --view, the window whose bottom-left corner is PoczatekX "
      "(north), PoczatekY (east) in metres at Skala world units (0.1 mm) per pixel. The document's own options "
-     "decide grid, sheets and point scale.",
+     "decide grid, sheets and point scale. Each --raster-tiff / --raster-dan inserts an image under the drawing, in "
+     "the order given, placed from its TIFF tags or its \".dan\" file as raster-info does (a raster that cannot be "
+     "inserted: its message and exit 1); the fit includes the rasters.",
      Wykonaj}};
 
 }  // namespace

@@ -363,22 +363,4 @@ void TDokument::UsunMarker(TMarker* m) {
   delete m;
 }
 
-void TListaRastrow::DodajRaster(TRaster* r) {
-  if (!Pierwszy) r->Poprz = r->Nast = nullptr;
-  r->Nast = nullptr;
-  r->Poprz = Ostatni;
-  if (Ostatni) Ostatni->Nast = r; else Pierwszy = r;
-  Ostatni = r;
-}
-
-void TListaRastrow::UsunRaster(TRaster* r) {
-  if (r->Poprz) r->Poprz->Nast = r->Nast; else Pierwszy = r->Nast;
-  if (r->Nast) r->Nast->Poprz = r->Poprz; else Ostatni = r->Poprz;
-  delete r;
-}
-
-TListaRastrow::~TListaRastrow() {
-  while (Pierwszy) UsunRaster(Pierwszy);
-}
-
 }  // namespace planora
