@@ -4,6 +4,7 @@
 #include "cli/dokument_json.h"
 #include "cli/polecenia.h"
 #include "cli/wspolne.h"
+#include "model/plik.h"
 
 namespace planora::cli {
 namespace {
@@ -11,16 +12,20 @@ namespace {
 int Build(const QStringList& a) {
   if (a.size() != 2)
     return BladUzycia(QStringLiteral("build"), QStringLiteral("build takes a JSON file and an output document"));
-  QFile f(a[0]);
-  if (!f.open(QIODevice::ReadOnly)) return Blad(QStringLiteral("Błąd odczytu pliku!"));
-  const QByteArray tekst = f.readAll();
-  if (f.error() != QFileDevice::NoError) return Blad(QStringLiteral("Błąd odczytu pliku!"));
-  std::string opis;
-  const auto json = ParsujJson(std::string_view(tekst.constData(), static_cast<std::size_t>(tekst.size())), opis);
-  if (!json) return Blad(a[0] + QStringLiteral(": invalid JSON: ") + QString::fromStdString(opis));
+  if (const int kod = WyjscieNieJestWejsciem(QStringLiteral("build"), a[1], {a[0]})) return kod;
+  QFile f;
+  if (!OtworzDoOdczytu(f, a[0])) return Blad(QStringLiteral("Błąd odczytu pliku!"));
+  // Read as a stream: each element goes into the document as it is read.
+  TZrodloPlik zrodlo(f);
   TDokument dok;
   QString blad;
-  if (!JsonDoDokumentu(*json, dok, blad)) return Blad(a[0] + QStringLiteral(": ") + blad);
+  switch (CzytajJson(zrodlo, dok, blad)) {
+    case TWynikJson::Ok: break;
+    case TWynikJson::BladOdczytu: return Blad(QStringLiteral("Błąd odczytu pliku!"));
+    case TWynikJson::BladSkladni: return Blad(a[0] + QStringLiteral(": invalid JSON: ") + blad);
+    case TWynikJson::BladSchematu: return Blad(a[0] + QStringLiteral(": ") + blad);
+  }
+  f.close();
   TWejWyj ww;
   return ZapiszDokumentCli(dok, ww, a[1]);
 }

@@ -1,11 +1,11 @@
 // planora-cli render: a document drawn as the map view shows it, into a PNG.
 #include <QImage>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include "cli/polecenia.h"
 #include "cli/wspolne.h"
 #include "model/dokument.h"
+#include "model/plik.h"
 #include "view/malarz.h"
 
 namespace planora::cli {
@@ -49,6 +49,7 @@ int Wykonaj(const QStringList& a) {
     }
   }
   if (poz.size() != 2) return BladUzycia(kNazwa, QStringLiteral("expected DOC.plr OUT.png"));
+  if (const int kod = WyjscieNieJestWejsciem(kNazwa, poz[1], {poz[0]})) return kod;
 
   TDokument dok;
   if (const int kod = OtworzDokumentCli(dok, poz[0]); kod != 0) return kod;
@@ -64,8 +65,8 @@ int Wykonaj(const QStringList& a) {
   }
   QImage obraz(w, h, QImage::Format_RGB32);
   TMalarz(dok, v, obraz).Przerysuj();
-  QSaveFile plik(poz[1]);
-  if (!plik.open(QIODevice::WriteOnly) || !obraz.save(&plik, "PNG") || !plik.commit())
+  TZapisPliku plik(poz[1]);
+  if (!plik.Otworz() || !obraz.save(&plik.Plik(), "PNG") || !plik.Zatwierdz())
     return Blad(QStringLiteral("Błąd zapisu do pliku!"));
   return 0;
 }
