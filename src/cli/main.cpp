@@ -36,10 +36,26 @@ void ZaMaloPamieci() { std::fputs("Za mało pamięci.\n", stderr); }
   std::abort();
 }
 
+// Qt's start-up cannot recover from running out of memory (the font library
+// crashes while a half-made application is torn down): room for it is
+// checked first.
+bool JestMiejsceNaStart() {
+  constexpr std::size_t kZapas = std::size_t{32} << 20;
+  void* p = std::malloc(kZapas);
+  if (!p) return false;
+  static_cast<volatile char*>(p)[kZapas - 1] = 0;
+  std::free(p);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::set_terminate(Zakoncz);
+  if (!JestMiejsceNaStart()) {
+    ZaMaloPamieci();
+    return 1;
+  }
   try {
     qInstallMessageHandler(TylkoKrytyczne);
     // Text measurement needs Qt's font machinery but no display.

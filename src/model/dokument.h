@@ -205,5 +205,7 @@ void UstawDokument(TDokument* d);
 // Width in world units of a text in a font at a character height in world units.
 std::int64_t SzerokoscTekstu(const QString& tekst, const QString& czcionka, std::int64_t wysokosc);
 std::int64_t SzerokoscTekstu(const std::string& tekst1250, const std::string& czcionka1250, std::int64_t wysokosc);
+// How many fonts the text measure holds (one per font the names resolved to).
+std::size_t LiczbaMiarCzcionek();
 
 }  // namespace planora
