@@ -25,6 +25,7 @@
 #include "model/dokument.h"
 #include "model/dziennik.h"
 #include "model/ustawienia.h"
+#include "model/plik.h"
 
 namespace planora {
 namespace {
@@ -80,9 +81,10 @@ TFPlanora::TFPlanora(bool trybOsnowy, const QString& plikDokumentu, QWidget* par
       QFileDialog d(this, QStringLiteral("Zapisz jako"), start, FiltrQt(filtr));
       d.setAcceptMode(QFileDialog::AcceptSave);
       d.setDefaultSuffix(QStringLiteral("plr"));
-      return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
+      return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? NazwaZDialogu(d.selectedFiles().first())
+                                                                           : QString();
     }
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Otwórz"), start, FiltrQt(filtr));
+    return NazwaZDialogu(QFileDialog::getOpenFileName(this, QStringLiteral("Otwórz"), start, FiltrQt(filtr)));
   };
   Pytanie = [this](const QString& pytanie) {
     QMessageBox m(QMessageBox::Question, QStringLiteral("Planora"), pytanie,

@@ -168,6 +168,12 @@ QString NazwaZDialogu(const QString& sciezka) {
 
 // ---------- TZapisPliku ----------
 
+namespace {
+std::uint64_t synchronizacje = 0;
+}  // namespace
+
+std::uint64_t SynchronizacjeFolderow() { return synchronizacje; }
+
 TZapisPliku::TZapisPliku(const QString& sciezka) : sciezka_(sciezka) {}
 
 TZapisPliku::~TZapisPliku() { Porzuc(); }
@@ -205,7 +211,7 @@ void SynchronizujFolder(const QByteArray& sciezka) {
   const QByteArray folder = ukosnik < 0 ? QByteArray(".") : ukosnik == 0 ? QByteArray("/") : sciezka.left(ukosnik);
   const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
-  (void)::fsync(fd);
+  if (::fsync(fd) == 0) ++synchronizacje;
   ::close(fd);
 }
 

@@ -11,6 +11,7 @@
 #include <QFileDevice>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <memory>
 
 namespace planora {
@@ -37,6 +38,10 @@ bool TenSamPlik(const QString& a, const QString& b);
 // one entry of its folder that Qt shows that way (unchanged when none or
 // several do).
 QString NazwaZDialogu(const QString& sciezka);
+
+// How many saves have synced their folder since the program started (every
+// writer goes through TZapisPliku; the tests count on it).
+std::uint64_t SynchronizacjeFolderow();
 
 // Writes a file so that a failure never destroys what was there: the data
 // goes to a temporary file beside the target, which is flushed to disk and
