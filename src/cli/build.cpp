@@ -38,9 +38,11 @@ const TRejestracja rejestracja({
     "      table is rebuilt on save; \"Wersja\" is ignored: version 2 is written only when arcs are.\n"
     "      Missing \"TWar\"/\"TWarKolejnosc\" mean the default layer set (a missing order with \"TWar\"\n"
     "      the identity order), missing \"Opcje\" or option fields the defaults, missing\n"
-    "      \"PlikiOdniesienia\" none, a missing element field 0 or \"\". Exit 1 with a description for\n"
-    "      JSON that does not fit the schema (bad value, layer not in the table, a character without\n"
-    "      a Windows-1250 encoding), with \"Błąd zapisu do pliku!\" when OUT.plr cannot be written.",
+    "      \"PlikiOdniesienia\" none, a missing element field 0 or \"\". Members may come in any order;\n"
+    "      of a repeated member the first counts. Read as a stream, each element into the drawing as\n"
+    "      it comes. Exit 1 with a description of the first problem met for JSON that does not fit\n"
+    "      the schema (bad value, layer not in the table, a character without a Windows-1250\n"
+    "      encoding), with \"Błąd zapisu do pliku!\" when OUT.plr cannot be written.",
     Build,
 });
 

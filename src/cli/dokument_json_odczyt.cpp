@@ -481,14 +481,16 @@ class TCzytnikDokumentu {
           for (auto& [i, e] : czekajace_) Polacz(i, std::move(e));
           czekajace_.clear();
         } else if (klucz == "TWarKolejnosc" && !kolejnosc_) {
-          c_.Wartosc(kolejnosc_.emplace(), 1);
+          kolejnosc_ = std::make_unique<TJson>();
+          c_.Wartosc(*kolejnosc_, 1);
         } else if (klucz == "Opcje" && !opcje_) {
           TJson v;
           c_.Wartosc(v, 1);
           Opcje(v, dok_);
           opcje_ = true;
         } else if (klucz == "PlikiOdniesienia" && !odniesienia_) {
-          c_.Wartosc(odniesienia_.emplace(), 1);
+          odniesienia_ = std::make_unique<TJson>();
+          c_.Wartosc(*odniesienia_, 1);
         } else if (klucz == "Elementy" && !elementyWidziane_) {
           elementyWidziane_ = true;
           Elementy();
@@ -533,7 +535,7 @@ class TCzytnikDokumentu {
   TDokument& dok_;
   TCzytnikElementow elementy_;
   bool warstwy_ = false, opcje_ = false, elementyWidziane_ = false;
-  std::optional<TJson> kolejnosc_, odniesienia_;
+  std::unique_ptr<TJson> kolejnosc_, odniesienia_;  // applied once the layer table is final
   std::vector<std::pair<std::size_t, TRekord>> czekajace_;
 };
 

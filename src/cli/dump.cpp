@@ -29,6 +29,7 @@ const TRejestracja rejestracja({
     "      stored fields and the extent computed on reading), \"Opcje\" (every field of the options block)\n"
     "      and \"PlikiOdniesienia\". Only the file's own content: reference files are listed, not read.\n"
     "      Stored numbers are JSON integers; the arc angles are doubles printed to read back exactly.\n"
+    "      Written element by element as the drawing is walked: it needs no more memory than opening.\n"
     "      Exit 1 with \"Błąd podczas odczytu pliku!\" (not a document), the update message (newer\n"
     "      version) or \"Błąd odczytu pliku!\" (missing or damaged file).",
     Dump,

@@ -10,7 +10,8 @@
 namespace planora::cli {
 namespace {
 
-constexpr std::size_t kPorcja = 1 << 20;
+constexpr std::size_t kOdczyt = 64 << 10;  // bytes read at a time
+constexpr std::size_t kZapis = 1 << 20;    // bytes written at a time
 
 void DoUtf8(std::string& s, char32_t c) {
   if (c < 0x80) {
@@ -55,6 +56,13 @@ const TTablica1250& Tablica1250() {
 }  // namespace
 
 // ---------- tree ----------
+
+TJson::TJson() = default;
+TJson::~TJson() = default;
+TJson::TJson(const TJson&) = default;
+TJson::TJson(TJson&&) noexcept = default;
+TJson& TJson::operator=(const TJson&) = default;
+TJson& TJson::operator=(TJson&&) noexcept = default;
 
 const TJson* TJson::Pole(std::string_view klucz) const {
   for (const auto& [k, v] : Pola)
@@ -104,12 +112,12 @@ std::size_t TZrodloPlik::Czytaj(char* cel, std::size_t ile) {
 
 // ---------- reader ----------
 
-TCzytnikJson::TCzytnikJson(TZrodloJson& z) : z_(z), bufor_(kPorcja) { p_ = k_ = bufor_.data(); }
+TCzytnikJson::TCzytnikJson(TZrodloJson& z) : z_(z), bufor_(new char[kOdczyt]) { p_ = k_ = bufor_.get(); }
 
 bool TCzytnikJson::Dolej() {
   if (p_ != k_) return true;
-  const std::size_t n = z_.Blad ? 0 : z_.Czytaj(bufor_.data(), bufor_.size());
-  p_ = bufor_.data();
+  const std::size_t n = z_.Blad ? 0 : z_.Czytaj(bufor_.get(), kOdczyt);
+  p_ = bufor_.get();
   k_ = p_ + n;
   return n > 0;
 }
@@ -378,7 +386,7 @@ std::string JsonNapis(const QString& s) {
   return w.toStdString();
 }
 
-TWyjscieJson::TWyjscieJson(std::FILE* cel) : cel_(cel), bufor_(kPorcja) { Tablica1250(); }
+TWyjscieJson::TWyjscieJson(std::FILE* cel) : cel_(cel), bufor_(kZapis) { Tablica1250(); }
 
 void TWyjscieJson::Oproznij() {
   if (!blad_ && n_ && std::fwrite(bufor_.data(), 1, n_, cel_) != n_) blad_ = true;

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,14 @@ class TJson {
   std::string S;  // number token, or string content in UTF-8
   std::vector<TJson> Elementy;                      // array items
   std::vector<std::pair<std::string, TJson>> Pola;  // object members in order
+
+  // Defined where TJson is complete (the members hold TJson themselves).
+  TJson();
+  ~TJson();
+  TJson(const TJson&);
+  TJson(TJson&&) noexcept;
+  TJson& operator=(const TJson&);
+  TJson& operator=(TJson&&) noexcept;
 
   bool JestObiektem() const { return R == Rodzaj::Obiekt; }
   bool JestTablica() const { return R == Rodzaj::Tablica; }
@@ -116,7 +125,7 @@ class TCzytnikJson {
   void Hex4(char32_t& c);
 
   TZrodloJson& z_;
-  std::vector<char> bufor_;
+  std::unique_ptr<char[]> bufor_;
   const char* p_ = nullptr;
   const char* k_ = nullptr;
   std::size_t linia_ = 1;
