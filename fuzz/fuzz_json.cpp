@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "cli/dokument_json.h"
+#include "cli/json_wsparcie.h"
 #include "fuzz/wspolne.h"
 #include "model/wejwyj.h"
 
@@ -16,20 +17,9 @@ using namespace planora::cli;
 
 namespace {
 
-struct TOdczyt {
-  TWynikJson Wynik;
-  QString Blad;
-  QByteArray Bajty;
-};
+using TOdczyt = test::TOdczytJson;
 
-TOdczyt Czytaj(std::string_view tekst, std::size_t porcja) {
-  TZrodloPamiec z(tekst, porcja);
-  TDokument d;
-  TOdczyt o;
-  o.Wynik = CzytajJson(z, d, o.Blad);
-  if (o.Wynik == TWynikJson::Ok) o.Bajty = TWejWyj().DokumentDoBajtow(d);
-  return o;
-}
+TOdczyt Czytaj(std::string_view tekst, std::size_t porcja) { return test::CzytajJsonWPamieci(tekst, porcja); }
 
 std::string Dump(std::string_view tekst) {
   TZrodloPamiec z(tekst);

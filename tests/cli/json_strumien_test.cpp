@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "cli/dokument_json.h"
+#include "cli/json_wsparcie.h"
 #include "model/pliki_wsparcie.h"
 #include "model/wejwyj.h"
 
@@ -24,20 +25,9 @@ std::string DoJson(const TDokument& d) {
   return s;
 }
 
-struct TOdczyt {
-  TWynikJson Wynik;
-  QString Blad;
-  QByteArray Bajty;  // the document saved, when read
-};
+using TOdczyt = test::TOdczytJson;
 
-TOdczyt Czytaj(std::string_view json, std::size_t porcja = SIZE_MAX) {
-  TZrodloPamiec z(json, porcja);
-  TDokument d;
-  TOdczyt o;
-  o.Wynik = CzytajJson(z, d, o.Blad);
-  if (o.Wynik == TWynikJson::Ok) o.Bajty = TWejWyj().DokumentDoBajtow(d);
-  return o;
-}
+TOdczyt Czytaj(std::string_view json, std::size_t porcja = SIZE_MAX) { return test::CzytajJsonWPamieci(json, porcja); }
 
 void Rysunek(TDokument& d) {
   test::WypelnijRysunek(d);
