@@ -24,8 +24,8 @@
 #include "edit/dzwiek.h"
 #include "model/dokument.h"
 #include "model/dziennik.h"
-#include "model/ustawienia.h"
 #include "model/plik.h"
+#include "model/ustawienia.h"
 
 namespace planora {
 namespace {
