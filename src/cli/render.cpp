@@ -1,6 +1,7 @@
 // planora-cli render: a document drawn as the map view shows it, into a PNG.
 #include <QImage>
 #include <QRegularExpression>
+#include <new>
 
 #include "cli/polecenia.h"
 #include "cli/wspolne.h"
@@ -64,6 +65,7 @@ int Wykonaj(const QStringList& a) {
     v.Calosc(dok.UstalZakresRysunku());
   }
   QImage obraz(w, h, QImage::Format_RGB32);
+  if (obraz.isNull()) throw std::bad_alloc();  // QImage reports no memory by being empty
   TMalarz(dok, v, obraz).Przerysuj();
   TZapisPliku plik(poz[1]);
   if (!plik.Otworz() || !obraz.save(&plik.Plik(), "PNG") || !plik.Zatwierdz())

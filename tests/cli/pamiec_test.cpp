@@ -65,6 +65,7 @@ TEST_F(CliPamiec, BrakPamieciKonczySieKomunikatemIKodem1) {
       {"export-dxf", duzy, wynik},
       {"export-ewmapa", duzy, wynik, "--scale", "500"},
       {"renumber", duzy, Sciezka("slownik.txt"), wynik},
+      {"render", Sciezka("maly.plr"), wynik, "--size", "20000x20000"},  // a picture of 1.6 GB
   };
   for (const QStringList& a : przypadki) {
     ASSERT_TRUE(Zapisz(wynik, "poprzedni"));
