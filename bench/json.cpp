@@ -35,6 +35,7 @@ namespace {
 struct TPomiar {
   bool Ok = false;
   double Sekundy = 0;
+  double Procesor = 0;  // user + system seconds of the child: the figure a busy machine does not move
   double SzczytMB = 0;  // peak resident set of the child
 };
 
@@ -57,6 +58,8 @@ TPomiar Uruchom(const std::vector<std::string>& argumenty, const std::string& wy
   posix_spawn_file_actions_destroy(&akcje);
   p.Ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   p.SzczytMB = static_cast<double>(ru.ru_maxrss) / 1024.0;
+  p.Procesor = static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+               static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
   return p;
 }
 
@@ -99,18 +102,22 @@ TDane& Dane() {
 }
 
 void Wyniki(benchmark::State& st, const std::vector<TPomiar>& p, double mb) {
-  double czas = 0, szczyt = 0;
+  double czas = 0, procesor = 0, szczyt = 0;
   for (const TPomiar& x : p) {
     czas += x.Sekundy;
+    procesor += x.Procesor;
     szczyt = std::max(szczyt, x.SzczytMB);
   }
   czas /= static_cast<double>(p.size());
+  procesor /= static_cast<double>(p.size());
   st.counters["s"] = czas;
+  st.counters["cpu_s"] = procesor;
   st.counters["szczyt_MB"] = szczyt;
   st.counters["elementow"] = static_cast<double>(elementow);
   if (mb > 0) {
     st.counters["json_MB"] = mb;
     st.counters["json_MBps"] = mb / czas;
+    st.counters["json_MBps_cpu"] = mb / procesor;
   }
   if (dane->otwarcie.SzczytMB > 0) st.counters["do_otwarcia"] = szczyt / dane->otwarcie.SzczytMB;
 }
