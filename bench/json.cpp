@@ -2,7 +2,7 @@
 // processes: wall time, JSON MB/s and peak memory (the child's maximum
 // resident set), each against opening the same document. The opening is run
 // as a child too (this program with --otworz), so every figure is a process
-// of its own.
+// of its own. The figures at 10,000,000 elements are in the README.
 //
 //   bench_json [--elementow N] [benchmark flags]   N defaults to 1,000,000
 //   bench_json --generuj N OUT.plr                 writes the test document only
