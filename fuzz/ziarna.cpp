@@ -2,7 +2,9 @@
 #include <QDir>
 #include <QFile>
 #include <cstdio>
+#include <cstdlib>
 
+#include "cli/dokument_json.h"
 #include "model/pliki_wsparcie.h"
 #include "model/wejwyj.h"
 
@@ -19,11 +21,12 @@ void Zapisz(const QString& katalog, const QString& nazwa, const QByteArray& b) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: fuzz_ziarna DOCUMENT_DIR LIBRARY_DIR\n");
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: fuzz_ziarna DOCUMENT_DIR LIBRARY_DIR JSON_DIR\n");
     return 2;
   }
-  const QString dok = QString::fromLocal8Bit(argv[1]), bib = QString::fromLocal8Bit(argv[2]);
+  const QString dok = QString::fromLocal8Bit(argv[1]), bib = QString::fromLocal8Bit(argv[2]),
+                json = QString::fromLocal8Bit(argv[3]);
   TWejWyj ww;
   {
     TDokument d;
@@ -34,6 +37,17 @@ int main(int argc, char** argv) {
     d.DodajElement(test::Symbol(1, 0, 0, "L", {test::Luk(1, 0, 0, 10, 1, 2)}));
     d.PlikiOdniesienia.push_back({1, QStringLiteral("C:\\mapy\\odniesienie.plr")});
     Zapisz(dok, "luki.plr", ww.DokumentDoBajtow(d));
+    // The same drawing as "dump" writes it, cut into pieces of 7 bytes.
+    char* bufor = nullptr;
+    std::size_t n = 0;
+    std::FILE* f = open_memstream(&bufor, &n);
+    cli::ZapiszJson(d, ww.Czcionki, 2, f);
+    std::fclose(f);
+    Zapisz(json, "luki.json", QByteArray(1, '\x06') + QByteArray(bufor, static_cast<qsizetype>(n)));
+    std::free(bufor);
+    Zapisz(json, "maly.json", QByteArray(1, '\x00') + R"({"TWar": [{"Nazwa": "O"}, {"Nazwa": "D"}],
+      "Elementy": [{"Typ": 2, "Warstwa": 1, "Wierzcholki": [[0, 0], [5, -7]]}, {"Typ": 13, "Warstwa": 1,
+      "Elementy": [{"Typ": 6, "Warstwa": 1, "Numer": "\u0105\n"}]}], "Opcje": {"Uklad": 9}})");
   }
   {
     TDokument o(true);

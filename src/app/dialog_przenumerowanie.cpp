@@ -15,6 +15,7 @@
 #include "model/dokument.h"
 #include "model/komunikaty.h"
 #include "model/dziennik.h"
+#include "model/plik.h"
 
 namespace planora {
 namespace {
@@ -69,13 +70,13 @@ void TFormPrzenumerowanie::Pokaz(QWidget* rodzic, TDokument& dok, std::function<
 }
 
 void TFormPrzenumerowanie::Wczytaj() {
-  const QString plik = QFileDialog::getOpenFileName(this);
+  const QString plik = NazwaZDialogu(QFileDialog::getOpenFileName(this));
   if (!plik.isEmpty()) WczytajPlik(plik);
 }
 
 bool TFormPrzenumerowanie::WczytajPlik(const QString& plik) {
-  QFile f(plik);
-  if (!f.open(QIODevice::ReadOnly)) {
+  QFile f;
+  if (!OtworzDoOdczytu(f, plik)) {
     Komunikat(QStringLiteral("Nie można otworzyć pliku!"));
     return false;
   }

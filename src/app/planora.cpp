@@ -27,6 +27,7 @@
 #include "edit/ogrodzenie.h"
 #include "model/dokument.h"
 #include "model/dziennik.h"
+#include "model/plik.h"
 #include "model/ustawienia.h"
 #include "raster/rysuj.h"
 #include "view/malarz.h"
@@ -89,9 +90,10 @@ TFPlanora::TFPlanora(bool trybOsnowy, const QString& plikDokumentu, QWidget* par
       d.setAcceptMode(QFileDialog::AcceptSave);
       // The extension of the filter's first pattern ("Plik .plr|*.plr|..." gives "plr").
       d.setDefaultSuffix(filtr.section(QLatin1Char('|'), 1, 1).section(QLatin1Char('.'), 1, 1).section(QLatin1Char(' '), 0, 0));
-      return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
+      return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? NazwaZDialogu(d.selectedFiles().first())
+                                                                           : QString();
     }
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Otwórz"), start, FiltrQt(filtr));
+    return NazwaZDialogu(QFileDialog::getOpenFileName(this, QStringLiteral("Otwórz"), start, FiltrQt(filtr)));
   };
   Pytanie = [this](const QString& pytanie) {
     QMessageBox m(QMessageBox::Question, QStringLiteral("Planora"), pytanie,

@@ -13,6 +13,7 @@ int Wykonaj(const QStringList& a) {
   const TOpcjeEwmapy o = CzytajOpcjeEwmapy(a, true);
   if (!o.Blad.isEmpty()) return BladUzycia(kNazwa, o.Blad);
   if (o.Pozycyjne.size() != 2) return BladUzycia(kNazwa, QStringLiteral("expected IN OUT.plr"));
+  if (const int kod = WyjscieNieJestWejsciem(kNazwa, o.Pozycyjne[1], {o.Pozycyjne[0], o.Do})) return kod;
   TDokument dok;
   if (!o.Do.isEmpty())
     if (const int kod = OtworzDokumentCli(dok, o.Do)) return kod;

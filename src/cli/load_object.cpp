@@ -23,6 +23,7 @@ int Wykonaj(const QStringList& argumenty) {
     }
   }
   if (poz.size() != 2) return BladUzycia(kNazwa, QStringLiteral("expected FOLDER OUT.plr"));
+  if (const int kod = WyjscieNieJestWejsciem(kNazwa, poz[1], PlikiObiektuKartum(poz[0]) << doc)) return kod;
   TDokument dokument;
   if (!doc.isEmpty()) {
     if (const int kod = OtworzDokumentCli(dokument, doc)) return kod;

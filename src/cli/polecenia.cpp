@@ -20,7 +20,11 @@ void Pomoc(std::FILE* cel) {
   for (const auto& [nazwa, p] : Rejestr()) std::fprintf(cel, "  %s\n      %s\n", p.Skladnia, p.Opis);
   std::fprintf(cel,
                "\nExit codes: 0 success; 1 a failure caused by the input (the program's own\n"
-               "message is printed on stderr); 2 a usage error.\n");
+               "message is printed on stderr); 2 a usage error.\n"
+               "Outputs replace their file only once complete and synced to disk; an output that\n"
+               "is the same file as an input (however spelled) is refused with exit 2. Running out\n"
+               "of memory ends any subcommand with \"Za mało pamięci.\" and exit 1, nothing written.\n"
+               "File names are taken as bytes: names that are not UTF-8 work unchanged.\n");
 }
 
 }  // namespace

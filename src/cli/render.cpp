@@ -4,11 +4,12 @@
 
 #include <QImage>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <new>
 
 #include "cli/polecenia.h"
 #include "cli/wspolne.h"
 #include "model/dokument.h"
+#include "model/plik.h"
 #include "raster/rysuj.h"
 #include "raster/wczytaj.h"
 #include "view/malarz.h"
@@ -59,6 +60,7 @@ int Wykonaj(const QStringList& a) {
     }
   }
   if (poz.size() != 2) return BladUzycia(kNazwa, QStringLiteral("expected DOC.plr OUT.png"));
+  if (const int kod = WyjscieNieJestWejsciem(kNazwa, poz[1], {poz[0]})) return kod;
 
   TDokument dok;
   if (const int kod = OtworzDokumentCli(dok, poz[0]); kod != 0) return kod;
@@ -75,13 +77,14 @@ int Wykonaj(const QStringList& a) {
     v.Calosc(dok.UstalZakresRysunku());
   }
   QImage obraz(w, h, QImage::Format_RGB32);
+  if (obraz.isNull()) throw std::bad_alloc();  // QImage reports no memory by being empty
   {
     TMalarz m(dok, v, obraz);
     m.Haki.Rastry = RysujRastry;
     m.Przerysuj();
   }
-  QSaveFile plik(poz[1]);
-  if (!plik.open(QIODevice::WriteOnly) || !obraz.save(&plik, "PNG") || !plik.commit())
+  TZapisPliku plik(poz[1]);
+  if (!plik.Otworz() || !obraz.save(&plik.Plik(), "PNG") || !plik.Zatwierdz())
     return Blad(QStringLiteral("Błąd zapisu do pliku!"));
   return 0;
 }

@@ -4,6 +4,7 @@
 #include "cli/polecenia.h"
 #include "cli/wspolne.h"
 #include "exchange/przenumerowanie.h"
+#include "model/plik.h"
 
 namespace planora::cli {
 namespace {
@@ -12,10 +13,11 @@ constexpr const char* kNazwa = "renumber";
 
 int Wykonaj(const QStringList& a) {
   if (a.size() != 3) return BladUzycia(kNazwa, QStringLiteral("expected DOC.plr DICT OUT.plr"));
+  if (const int kod = WyjscieNieJestWejsciem(kNazwa, a[2], {a[0], a[1]})) return kod;
   TDokument dok;
   if (const int kod = OtworzDokumentCli(dok, a[0])) return kod;
-  QFile f(a[1]);
-  if (!f.open(QIODevice::ReadOnly)) return Blad(QStringLiteral("Nie można otworzyć pliku!"));
+  QFile f;
+  if (!OtworzDoOdczytu(f, a[1])) return Blad(QStringLiteral("Nie można otworzyć pliku!"));
   const QByteArray slownik = f.readAll();
   TPrzenumerowanie p(dok);
   if (!p.Przenumeruj(std::string(slownik.constData(), static_cast<std::size_t>(slownik.size()))))

@@ -7,6 +7,7 @@
 #include "exchange/zapis.h"
 #include "model/cp1250.h"
 #include "model/dane.h"
+#include "model/plik.h"
 
 namespace planora {
 namespace {
@@ -178,8 +179,8 @@ void TEWmapa::UtworzWarstwy(const QString& katalog) {
 
 bool TEWmapa::Importuj(const QString& plik) {
   if (Skala <= 0) return false;
-  QFile f(plik);
-  if (!f.open(QIODevice::ReadOnly)) return false;
+  QFile f;
+  if (!OtworzDoOdczytu(f, plik)) return false;
   const QByteArray tresc = f.readAll();
   if (f.error() != QFileDevice::NoError) return false;
   std::vector<std::string> linie = Linie(tresc);

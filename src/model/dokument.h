@@ -223,5 +223,7 @@ std::int64_t SzerokoscTekstu(const std::string& tekst1250, const std::string& cz
 long double PikseleTekstu(const QString& tekst, const QString& czcionka);
 // The world width of a text measured as `piksele` at 1000 pixels.
 std::int64_t SzerokoscZPikseli(long double piksele, std::int64_t wysokosc);
+// How many fonts the text measure holds (one per font the names resolved to).
+std::size_t LiczbaMiarCzcionek();
 
 }  // namespace planora

@@ -3,6 +3,7 @@
 // structs linked by pointers into the kind lists and the layer chains.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "model/liczby.h"
@@ -161,6 +162,12 @@ struct TMarker {
 
 // Frees a record of any kind with what it owns (vertices, children), without unlinking.
 void ZwolnijRekord(TElement* e);
+
+// An unlinked record owned until it is linked (release()) or dropped.
+struct TZwalniaczRekordu {
+  void operator()(TElement* e) const { ZwolnijRekord(e); }
+};
+using TRekord = std::unique_ptr<TElement, TZwalniaczRekordu>;
 
 // Frees all vertices of a linear element and clears its vertex pointers.
 void ZwolnijWierzcholki(TLinia* linia);

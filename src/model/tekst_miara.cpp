@@ -1,3 +1,4 @@
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
 
@@ -7,17 +8,33 @@
 namespace planora {
 namespace {
 
-// Font metrics at a character height of 1000 pixels, one per font name.
+// Font metrics at a character height of 1000 pixels. Many names lead to the
+// same font (every unknown name to the same fallback): each name is resolved
+// once, and each font that names resolve to gets one metrics object. Keeping
+// one per name made Qt's font cache sweep itself on every new name.
+struct TMiary {
+  QHash<QString, const QFontMetricsF*> PoNazwie;
+  QHash<QString, QFontMetricsF*> PoCzcionce;  // by resolved family and style
+};
+
+TMiary& Miary() {
+  static TMiary m;
+  return m;
+}
+
 const QFontMetricsF& Miara(const QString& czcionka) {
-  static QHash<QString, QFontMetricsF*> pamiec;
-  auto it = pamiec.constFind(czcionka);
-  if (it != pamiec.constEnd()) return **it;
+  TMiary& m = Miary();
+  auto it = m.PoNazwie.constFind(czcionka);
+  if (it != m.PoNazwie.constEnd()) return **it;
   QFont f(czcionka);
   f.setPixelSize(1000);
   f.setKerning(false);
-  auto* m = new QFontMetricsF(f);
-  pamiec.insert(czcionka, m);
-  return *m;
+  const QFontInfo info(f);
+  const QString klucz = info.family() + QLatin1Char('\n') + info.styleName();
+  auto jest = m.PoCzcionce.constFind(klucz);
+  const QFontMetricsF* miara = jest != m.PoCzcionce.constEnd() ? *jest : *m.PoCzcionce.insert(klucz, new QFontMetricsF(f));
+  m.PoNazwie.insert(czcionka, miara);
+  return *miara;
 }
 
 }  // namespace
@@ -34,6 +51,8 @@ std::int64_t SzerokoscTekstu(const QString& tekst, const QString& czcionka, std:
   if (tekst.isEmpty()) return 0;
   return SzerokoscZPikseli(PikseleTekstu(tekst, czcionka), wysokosc);
 }
+
+std::size_t LiczbaMiarCzcionek() { return static_cast<std::size_t>(Miary().PoCzcionce.size()); }
 
 std::int64_t SzerokoscTekstu(const std::string& tekst, const std::string& czcionka, std::int64_t wysokosc) {
   if (tekst.empty()) return 0;

@@ -3,11 +3,11 @@
 #include "model/dziennik.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "model/cp1250.h"
 #include "model/komunikaty.h"
 #include "model/odniesienia.h"
+#include "model/plik.h"
 #include "model/wejwyj_rekordy.h"
 
 namespace planora {
@@ -16,7 +16,6 @@ using pliki::TBladOdczytu;
 using pliki::TCzytnik;
 using pliki::TKontekstOdczytu;
 using pliki::TKontekstZapisu;
-using pliki::TRekord;
 using pliki::TZapis;
 
 namespace {
@@ -63,18 +62,15 @@ void ZapiszSekcje(TZapis& z, const TLista& l, const TKontekstZapisu& k) {
 }
 
 bool ZapiszPlik(const QString& sciezka, const std::string& dane) {
-  QSaveFile f(sciezka);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (f.write(dane.data(), static_cast<qint64>(dane.size())) != static_cast<qint64>(dane.size())) {
-    f.cancelWriting();
-    return false;
-  }
-  return f.commit();
+  TZapisPliku f(sciezka);
+  if (!f.Otworz()) return false;
+  if (f.Plik().write(dane.data(), static_cast<qint64>(dane.size())) != static_cast<qint64>(dane.size())) return false;
+  return f.Zatwierdz();
 }
 
 bool CzytajPlik(const QString& sciezka, QByteArray& dane) {
-  QFile f(sciezka);
-  if (!f.open(QIODevice::ReadOnly)) return false;
+  QFile f;
+  if (!OtworzDoOdczytu(f, sciezka)) return false;
   dane = f.readAll();
   return f.error() == QFileDevice::NoError;
 }
@@ -115,12 +111,14 @@ TWejWyj& WejWyj() {
 }
 
 QByteArray TWejWyj::DokumentDoBajtow(const TDokument& dok) {
-  std::string b;
-  ZapiszDoBufora(dok, b);
+  TZapis z;
+  z.Dane.resize(4096 + 64 * (dok.Punkty.Liczba + dok.Linie.Liczba + dok.Teksty.Liczba + dok.Okregi.Liczba));
+  Zapisz(dok, z);
+  const std::string& b = z.Gotowe();
   return QByteArray(b.data(), static_cast<qsizetype>(b.size()));
 }
 
-void TWejWyj::ZapiszDoBufora(const TDokument& dok, std::string& bufor) {
+void TWejWyj::Zapisz(const TDokument& dok, TZapis& z) {
   TKontekstZapisu k;
   Czcionki.clear();
   auto dodaj = [&](const std::string& nazwa) {
@@ -136,8 +134,6 @@ void TWejWyj::ZapiszDoBufora(const TDokument& dok, std::string& bufor) {
     if (e->Warstwa != 0) CzcionkiPotomkow(static_cast<const TSymbol*>(e)->Elementy, dodaj);
   k.Luki = SaLukiDoZapisu(dok);
 
-  TZapis z;
-  z.Dane.resize(4096 + 64 * (dok.Punkty.Liczba + dok.Linie.Liczba + dok.Teksty.Liczba + dok.Okregi.Liczba));
   z.U32(SygnaturaDokumentu1);
   z.U32(SygnaturaDokumentu2);
   z.I32(k.Luki ? 2 : 1);
@@ -170,13 +166,19 @@ void TWejWyj::ZapiszDoBufora(const TDokument& dok, std::string& bufor) {
   z.Bajty(blok.data(), blok.size());
   z.U32(static_cast<std::uint32_t>(dok.PlikiOdniesienia.size()));
   for (const TPlikOdniesienia& p : dok.PlikiOdniesienia) z.Tekst(Do1250(p.Sciezka));
-  bufor = std::move(z.Gotowe());
 }
 
 bool TWejWyj::ZapiszDokument(TDokument& dok, const QString& sciezka) {
-  std::string b;
-  ZapiszDoBufora(dok, b);
-  if (!ZapiszPlik(sciezka, b)) return false;
+  // Written as it is made, through a buffer of fixed size: a large drawing
+  // needs no second copy of itself in memory.
+  TZapisPliku f(sciezka);
+  if (!f.Otworz()) return false;
+  TZapis z;
+  z.Cel = &f.Plik();
+  z.Dane.resize(1 << 20);
+  Zapisz(dok, z);
+  z.Oproznij();
+  if (z.Blad || !f.Zatwierdz()) return false;
   dok.Zmieniony = false;
   return true;
 }

@@ -13,6 +13,10 @@
 
 namespace planora {
 
+namespace pliki {
+class TZapis;
+}
+
 // Outcome of reading a document. ZlaSygnatura and BladOdczytu are errors (the
 // caller's own error handling runs); NowszaWersja loads nothing and is not an error.
 enum class TWynikOdczytu { Ok, ZlaSygnatura, NowszaWersja, BladOdczytu };
@@ -67,7 +71,7 @@ class TWejWyj {
   bool CzytajBibliotekeZDanych(std::vector<TSymbolWzorzec>& biblioteka, std::span<const std::uint8_t> dane);
 
  private:
-  void ZapiszDoBufora(const TDokument& dok, std::string& bufor);
+  void Zapisz(const TDokument& dok, pliki::TZapis& z);
   TWynikOdczytu CzytajZawartosc(TDokument& dok, std::span<const std::uint8_t> dane, bool dolaczOdniesienia);
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+#include <QIODevice>
 
 #include "model/elementy.h"
 
@@ -21,6 +22,10 @@ class TZapis {
  public:
   // Bytes written so far; call Gotowe() before reading them.
   std::string Dane;
+  // With a target the bytes go out whenever the buffer (sized by the caller)
+  // is full; Oproznij() sends the rest. A failed write sets Blad.
+  QIODevice* Cel = nullptr;
+  bool Blad = false;
 
   template <typename T>
   void Liczba(T v) {
@@ -47,6 +52,11 @@ class TZapis {
     if (n) std::memcpy(Miejsce(n), p, n);
   }
   std::size_t Rozmiar() const { return n_; }
+  void Oproznij() {
+    if (!Cel || n_ == 0) return;
+    if (!Blad && Cel->write(Dane.data(), static_cast<qint64>(n_)) != static_cast<qint64>(n_)) Blad = true;
+    n_ = 0;
+  }
   // Trims the buffer to what was written.
   std::string& Gotowe() {
     Dane.resize(n_);
@@ -55,6 +65,7 @@ class TZapis {
 
  private:
   char* Miejsce(std::size_t k) {
+    if (n_ + k > Dane.size()) Oproznij();
     if (n_ + k > Dane.size()) Dane.resize(std::max<std::size_t>(2 * Dane.size(), n_ + k + 4096));
     char* p = Dane.data() + n_;
     n_ += k;
@@ -137,11 +148,6 @@ struct TKontekstOdczytu {
   bool CzcionkaZastepcza = false;  // an index outside the table means "Courier New" (libraries)
   bool Luki = false;               // an arc kind word inside a symbol is followed by its record
 };
-
-struct TZwalniacz {
-  void operator()(TElement* e) const { ZwolnijRekord(e); }
-};
-using TRekord = std::unique_ptr<TElement, TZwalniacz>;
 
 // Record family of a kind code: 1 for linear kinds, 8 for circles, the code
 // itself for points, texts, arcs and symbols; 0 for kinds without a record.

@@ -17,6 +17,17 @@ QString FolderZIni(const QString& wartosc) {
 
 }  // namespace
 
+QStringList PlikiObiektuKartum(const QString& folder) {
+  QStringList pliki;
+  for (const char* nazwa : {"xy.osn", "dlugosci", "dlugosci.b", "azymuty", "katy", "kierunki", "xy.sta",
+                            "dlugosci.gps", "Obsbieg", "XYH.mas", "blh.ref", "xyz.ref", "blh.grs", "dxdydz.obs",
+                            "dxdydz_q.obs"}) {
+    const QString p = kartum::IstniejacyPlik(folder + QLatin1Char('/') + QLatin1String(nazwa));
+    if (!p.isEmpty()) pliki.append(p);
+  }
+  return pliki;
+}
+
 void WczytajObiektKartum(TDokument& d, const QString& folder) {
   for (int w = 2; w <= 16; ++w) d.UsunElementyWarstwy(w, 0);
   const auto plik = [&folder](const char* nazwa) { return folder + QLatin1Char('/') + QLatin1String(nazwa); };

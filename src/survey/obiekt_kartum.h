@@ -17,6 +17,9 @@ namespace planora {
 // silently; format errors show their message and end that file only.
 void WczytajObiektKartum(TDokument& dokument, const QString& folder);
 
+// The files of the folder that WczytajObiektKartum would read (existing ones only).
+QStringList PlikiObiektuKartum(const QString& folder);
+
 // The folder of the object to load: "General"/"Path" of "Kartum.ini" when
 // the settings say to read the active object, otherwise "General"/"Obiekty"
 // with the chosen object's name (empty when either is empty). A relative

@@ -87,5 +87,20 @@ TEST(PrzenumerowanieWarstwy, LabelWidthAndExtentFollowTheNewNumber) {
   EXPECT_EQ(r.LiczbaPar(), 1u);
 }
 
+TEST(PrzenumerowanieWarstwy, ManyFontNamesAreMeasuredWithOneFontEach) {
+  // 2,000 names no installed font has: all fall back to the same font, which
+  // is looked up once; each label is as wide as with any one of the names.
+  TDokument d;
+  for (int i = 0; i < 2000; ++i) test::Punkt(d, std::to_string(i), 1, 0, 0)->Czcionka = "Brak" + std::to_string(i);
+  const std::size_t przed = LiczbaMiarCzcionek();
+  TPrzenumerowanie r(d);
+  ASSERT_TRUE(r.Przenumeruj(std::string("1 77\n")));
+  EXPECT_LE(LiczbaMiarCzcionek(), przed + 1);
+  for (const TElement* e = d.Punkty.Pierwszy; e; e = e->Nast) {
+    const auto* p = static_cast<const TPunkt*>(e);
+    ASSERT_EQ(p->OpisSzerokosc, SzerokoscTekstu(p->Numer, std::string("Brak0"), p->OpisWysokosc)) << p->Numer;
+  }
+}
+
 }  // namespace
 }  // namespace planora
