@@ -3,6 +3,7 @@
 #include "model/dziennik.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "model/cp1250.h"
@@ -73,6 +74,8 @@ bool ZapiszPlik(const QString& sciezka, const std::string& dane) {
 }
 
 bool CzytajPlik(const QString& sciezka, QByteArray& dane) {
+  // Only a regular file: a device or a pipe could be read for ever.
+  if (!QFileInfo(sciezka).isFile()) return false;
   QFile f(sciezka);
   if (!f.open(QIODevice::ReadOnly)) return false;
   dane = f.readAll();
@@ -178,6 +181,7 @@ bool TWejWyj::ZapiszDokument(TDokument& dok, const QString& sciezka) {
   ZapiszDoBufora(dok, b);
   if (!ZapiszPlik(sciezka, b)) return false;
   dok.Zmieniony = false;
+  dok.RozmiarWlasny = b.size();
   return true;
 }
 
@@ -271,12 +275,15 @@ TWynikOdczytu TWejWyj::CzytajZawartosc(TDokument& dok, std::span<const std::uint
       TOpcje::Blok blok;
       c.Bajty(blok.data(), blok.size());
       dok.Opcje.ZBloku(blok);
+      dok.RozmiarWlasny = dane.size();
       const std::uint32_t r = c.U32();
       c.Licznik(r, 4);
+      // Past the bound on reference content the rest are listed, not read, with one message.
+      bool ponadLimit = false;
       for (std::uint32_t i = 0; i < r; ++i) {
         const QString sciezka = Z1250(c.Tekst());
-        if (dolaczOdniesienia) {
-          DolaczPlik(dok, *this, sciezka);
+        if (dolaczOdniesienia && !ponadLimit) {
+          DolaczPlik(dok, *this, sciezka, &ponadLimit);
         } else {
           TPlikOdniesienia p;
           p.Numer = ++dok.LicznikOdniesien;
@@ -285,6 +292,7 @@ TWynikOdczytu TWejWyj::CzytajZawartosc(TDokument& dok, std::span<const std::uint
           dok.PlikiOdniesienia.push_back(p);
         }
       }
+      if (ponadLimit) Komunikat(kPonadLimitOdniesien);
       dok.Zmieniony = false;
       WersjaOdczytana = wersja;  // the reference reads above set their own
     }
