@@ -10,6 +10,8 @@
 #pragma once
 #include <QBuffer>
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <cstdint>
 #include <span>
@@ -18,22 +20,11 @@
 
 #include "exchange/ewmapa.h"
 #include "exchange/przenumerowanie.h"
-#include "model/komunikaty.h"
 #include "model/wejwyj.h"
+#include "support/wsparcie.h"
 #include "survey/czytniki.h"
 
 namespace planora::fuzz {
-
-// Records what the readers show.
-class Zapis : public KanalKomunikatow {
- public:
-  Zapis() : zakres_(this) {}
-  void Pokaz(const QString& tekst) override { Lista.append(tekst); }
-  QStringList Lista;
-
- private:
-  ZakresKanalu zakres_;
-};
 
 inline std::span<const std::uint8_t> Bajty(const QByteArray& b) {
   return {reinterpret_cast<const std::uint8_t*>(b.constData()), static_cast<std::size_t>(b.size())};
@@ -89,12 +80,12 @@ inline bool CelKartum(TCzytnikKartum czytnik, std::span<const std::uint8_t> wejs
       punkty = plik.left(nul);
       plik = plik.mid(nul + 1);
     }
-    Zapis cisza;
+    test::Komunikaty cisza;
     CzytajPunkty(d, TTrescPliku{punkty}, 3, TKlasaPunktu::B, 0);
     CzytajPunkty(d, TTrescPliku{punkty}, 13, TKlasaPunktu::B, 0);
   }
   UstawOpcje(d.Opcje, wejscie[0]);
-  Zapis komunikaty;
+  test::Komunikaty komunikaty;
   const TTrescPliku t{plik};
   bool wynik = true;
   switch (czytnik) {
@@ -110,7 +101,7 @@ inline bool CelKartum(TCzytnikKartum czytnik, std::span<const std::uint8_t> wejs
       break;
     }
   }
-  if (wynik != komunikaty.Lista.isEmpty()) return false;
+  if (wynik != komunikaty.lista.isEmpty()) return false;
   return ZapisOdczytywalny(d);
 }
 
@@ -136,6 +127,26 @@ inline bool CelSlownik(std::span<const std::uint8_t> wejscie) {
   }
   if (wynik && zmienione != p.Zmienionych()) return false;
   return ZapisOdczytywalny(d);
+}
+
+// Replays the kept inputs of one target (fuzz/korpus/<cel>) through its
+// body: the names of the files whose property broke. The count of files read
+// is left in *przeczytane.
+template <typename F>
+QStringList Powtorz(const QString& katalog, F cel, int* przeczytane) {
+  QStringList zle;
+  *przeczytane = 0;
+  const QDir d(katalog);
+  for (const QString& nazwa : d.entryList(QDir::Files, QDir::Name)) {
+    QFile f(d.filePath(nazwa));
+    if (!f.open(QIODevice::ReadOnly)) {
+      zle.append(nazwa);
+      continue;
+    }
+    ++*przeczytane;
+    if (!cel(Bajty(f.readAll()))) zle.append(nazwa);
+  }
+  return zle;
 }
 
 }  // namespace planora::fuzz
