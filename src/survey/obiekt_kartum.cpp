@@ -72,7 +72,8 @@ TWynikKartLaduj KartLaduj(TDokument& d, const TUstawienia& u) {
   const bool bylCos = d.JestCosNaRysunku();
   w.Folder = FolderObiektuKartum(u);
   FolderBiezacegoObiektu() = w.Folder;
-  w.Wynik = WczytajObiektKartum(d, w.Folder);
+  // Without an object chosen in the settings there is nothing to read.
+  if (!w.Folder.isEmpty()) w.Wynik = WczytajObiektKartum(d, w.Folder);
   w.Dopasuj = !bylCos;
   return w;
 }

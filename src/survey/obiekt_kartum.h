@@ -35,11 +35,11 @@ struct TWynikKartLaduj {
   // True when the document held nothing before the load: the view then
   // zooms to the whole drawing; otherwise it repaints at its position.
   bool Dopasuj = false;
-  TWynikObiektu Wynik = TWynikObiektu::BrakObiektu;
+  TWynikObiektu Wynik = TWynikObiektu::BrakObiektu;  // BrakObiektu also when no folder was set
 };
 
-// The "Ładuj aktywny obiekt" command without its view step; without an
-// object folder in the settings it shows "Brak obiektu Kartum".
+// The "Ładuj aktywny obiekt" command without its view step. Without an
+// object folder in the settings nothing is read and nothing is shown.
 TWynikKartLaduj KartLaduj(TDokument& dokument, const TUstawienia& ustawienia);
 
 // The object names offered by the settings dialog: the subfolders of the
