@@ -30,9 +30,8 @@ void DodajLinie(TDokument& d, int warstwa, const TAtrybutyLinii& a, const TPunkt
 
 bool CzytajPlanDlugosci(TDokument& d, const TTrescPliku& plik, int warstwa, int warstwaPunktow, TAtrybutyLinii a) {
   if (!WarstwyIstnieja(d, warstwa, warstwaPunktow)) return false;
-  const QByteArray* dane = &plik.Bajty;
   const TIndeksPunktow indeks(d, warstwaPunktow);
-  TWiersze wiersze(*dane);
+  TWiersze wiersze(plik.Bajty);
   std::string_view w;
   while (wiersze.Nastepny(w)) {
     const TWyrazy t(w);
@@ -61,9 +60,8 @@ bool CzytajPlanDlugosci(TDokument& d, const TTrescPliku& plik, int warstwa, int 
 
 bool CzytajPlanKatow(TDokument& d, const TTrescPliku& plik, int warstwa, int warstwaPunktow, TAtrybutyLinii a) {
   if (!WarstwyIstnieja(d, warstwa, warstwaPunktow)) return false;
-  const QByteArray* dane = &plik.Bajty;
   const TIndeksPunktow indeks(d, warstwaPunktow);
-  TWiersze wiersze(*dane);
+  TWiersze wiersze(plik.Bajty);
   std::string_view w;
   while (wiersze.Nastepny(w)) {
     const TWyrazy t(w);
@@ -87,14 +85,13 @@ bool CzytajStanowiska(TDokument& d, const TTrescPliku& plik, TRodzajStanowisk ro
   const int warstwaKierunkow = obsbieg ? 10 : 4;
   const int warstwaDlugosci = obsbieg ? 11 : 8;
   if (!WarstwyIstnieja(d, warstwaKierunkow, warstwaPunktow) || !WarstwyIstnieja(d, warstwaDlugosci, 0)) return false;
-  const QByteArray* dane = &plik.Bajty;
   const TAtrybutyLinii kierunek{3, d.Opcje.GruboscKatow, KolorJakWarstwa};
   const TAtrybutyLinii dlugosc = obsbieg ? TAtrybutyLinii{0, d.Opcje.GruboscDlugosci, d.Opcje.KolorObsbieg}
                                          : TAtrybutyLinii{0, 0, 0};
   const TIndeksPunktow indeks(d, warstwaPunktow);
   int stanowisko = -1;
   bool zDlugosciami = false;
-  TWiersze wiersze(*dane);
+  TWiersze wiersze(plik.Bajty);
   std::string_view w;
   while (wiersze.Nastepny(w)) {
     const TWyrazy t(w);

@@ -1,5 +1,4 @@
 // Point readers: "xy.osn", "xy.sta", "XYH.mas", "blh.ref", "blh.grs", "xyz.ref".
-
 #include "geodesy/konwersja.h"
 #include "model/granice.h"
 #include "model/komunikaty.h"
@@ -89,8 +88,7 @@ TWynikGps DodajPunktGps(TDokument& d, std::int32_t kodZrodla, std::string_view n
 
 bool CzytajPunktyOsnowy(TDokument& d, const TTrescPliku& plik, int warstwa) {
   if (!WarstwaIstnieje(d, warstwa)) return false;
-  const QByteArray* dane = &plik.Bajty;
-  TWiersze wiersze(*dane);
+  TWiersze wiersze(plik.Bajty);
   std::string_view w;
   while (wiersze.Nastepny(w)) {
     const TWyrazy t(w);
@@ -114,9 +112,8 @@ bool CzytajPunktyOsnowy(TDokument& d, const TTrescPliku& plik, int warstwa) {
 
 bool CzytajPunkty(TDokument& d, const TTrescPliku& plik, int warstwa, TKlasaPunktu klasa, std::uint32_t kolor) {
   if (!WarstwaIstnieje(d, warstwa)) return false;
-  const QByteArray* dane = &plik.Bajty;
   const TWymiary wym = Wymiary(d.Opcje, klasa);
-  TWiersze wiersze(*dane);
+  TWiersze wiersze(plik.Bajty);
   std::string_view w;
   while (wiersze.Nastepny(w)) {
     const TWyrazy t(w);
@@ -141,8 +138,7 @@ bool CzytajPunkty(TDokument& d, const TTrescPliku& plik, int warstwa, TKlasaPunk
 
 bool CzytajPunktyBLH(TDokument& d, const TTrescPliku& plik, int warstwa, TKlasaPunktu klasa, std::uint32_t kolor) {
   if (!WarstwaIstnieje(d, warstwa)) return false;
-  const QByteArray* dane = &plik.Bajty;
-  TWiersze wiersze(*dane);
+  TWiersze wiersze(plik.Bajty);
   std::string_view w;
   while (wiersze.Nastepny(w)) {
     const TWyrazy t(w);
@@ -175,8 +171,7 @@ bool CzytajPunktyBLH(TDokument& d, const TTrescPliku& plik, int warstwa, TKlasaP
 
 bool CzytajPunktyXYZ(TDokument& d, const TTrescPliku& plik, int warstwa, TKlasaPunktu klasa, std::uint32_t kolor) {
   if (!WarstwaIstnieje(d, warstwa)) return false;
-  const QByteArray* dane = &plik.Bajty;
-  TWiersze wiersze(*dane);
+  TWiersze wiersze(plik.Bajty);
   std::string_view w;
   while (wiersze.Nastepny(w)) {
     const TWyrazy t(w);
