@@ -84,4 +84,11 @@ bool ElementDopuszczalny(const TDokument& dok, const TElement* e) {
   return e->Warstwa < dok.TWar.size() && ElementDopuszczalny(e);
 }
 
+bool DokumentDopuszczalny(const TDokument& dok) {
+  for (const TLista* l : {&dok.Punkty, &dok.Linie, &dok.Teksty, &dok.Okregi, &dok.Luki, &dok.Symbole})
+    for (const TElement* e = l->Pierwszy; e; e = e->Nast)
+      if (e->Warstwa != 0 && !ElementDopuszczalny(dok, e)) return false;
+  return true;
+}
+
 }  // namespace planora

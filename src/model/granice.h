@@ -50,5 +50,7 @@ bool RekordDopuszczalny(const TElement* e);
 bool ElementDopuszczalny(const TElement* e);
 // The element as a document holds it: also its layer exists in the table.
 bool ElementDopuszczalny(const TDokument& dok, const TElement* e);
+// Every element a save would write (those not on layer 0) is acceptable.
+bool DokumentDopuszczalny(const TDokument& dok);
 
 }  // namespace planora

@@ -177,6 +177,8 @@ void TWejWyj::ZapiszDoBufora(const TDokument& dok, std::string& bufor) {
 }
 
 bool TWejWyj::ZapiszDokument(TDokument& dok, const QString& sciezka) {
+  // The last guard of the limits every producer keeps: an unreadable file is never written.
+  if (!DokumentDopuszczalny(dok)) return false;
   std::string b;
   ZapiszDoBufora(dok, b);
   if (!ZapiszPlik(sciezka, b)) return false;

@@ -40,7 +40,8 @@ class TWejWyj {
   // Version word of the last document read (as a signed number).
   std::int32_t WersjaOdczytana = 0;
 
-  // Writes the document; false when the file could not be written (the
+  // Writes the document; false when the file could not be written or the
+  // drawing holds an element beyond the limits of model/granice.h (the
   // previous file is then left as it was). No message: the caller shows its own.
   bool ZapiszDokument(TDokument& dok, const QString& sciezka);
   // The bytes ZapiszDokument writes (rebuilds Czcionki).

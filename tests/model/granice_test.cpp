@@ -138,6 +138,27 @@ TEST(Granice, KonstruktoryImporterowOdmawiajaINicNieDolaczaja) {
   EXPECT_EQ(d.Okregi.Liczba + d.Teksty.Liczba, 0u);
 }
 
+// Whatever put it there, an element beyond the limits is never saved: the
+// previous file stays.
+TEST(Granice, ZapisOdmawiaNieczytelnegoRysunku) {
+  QTemporaryDir kat;
+  const QString sciezka = kat.filePath(QStringLiteral("d.plr"));
+  TDokument d;
+  TOkrag* o = d.NowyOkrag(1, 0, 0, 5);
+  TWejWyj ww;
+  ASSERT_TRUE(ww.ZapiszDokument(d, sciezka));
+  const QByteArray przed = ww.DokumentDoBajtow(d);
+  o->R = G + 1;
+  d.DodajElement(test::Okrag(0, 0, 0, G + 1));  // layer 0 is not saved: no obstacle
+  EXPECT_FALSE(DokumentDopuszczalny(d));
+  EXPECT_FALSE(ww.ZapiszDokument(d, sciezka));
+  QFile f(sciezka);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), przed);
+  o->R = G;
+  EXPECT_TRUE(ww.ZapiszDokument(d, sciezka));
+}
+
 class PlikiOdniesien : public ::testing::Test {
  protected:
   void SetUp() override {
