@@ -30,8 +30,10 @@ inline std::span<const std::uint8_t> Bajty(const QByteArray& b) {
   return {reinterpret_cast<const std::uint8_t*>(b.constData()), static_cast<std::size_t>(b.size())};
 }
 
-// The drawing saves, reads back without error and saves again to the same bytes.
+// The drawing saves (the save's own guard passes), reads back without error
+// and saves again to the same bytes.
 inline bool ZapisOdczytywalny(const TDokument& d) {
+  if (!DokumentDopuszczalny(d)) return false;
   TWejWyj ww;
   const QByteArray raz = ww.DokumentDoBajtow(d);
   TDokument d2;
