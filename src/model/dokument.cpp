@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "model/dziennik.h"
+#include "model/granice.h"
 #include "model/indeks.h"
 #include "model/komunikaty.h"
 
@@ -294,28 +295,38 @@ bool TDokument::JestCosNaRysunku() const {
          Rastry.Pierwszy || Luki.Pierwszy;
 }
 
+template <typename T>
+T* TDokument::Dolaczony(T* e) {
+  if (!ElementDopuszczalny(*this, e)) {
+    ZwolnijRekord(e);
+    return nullptr;
+  }
+  UstalZakres(e);
+  DodajElement(e, 0);
+  return e;
+}
+
 TLinia* TDokument::NowaLinia(int warstwa, WorldCoord x1, WorldCoord y1, WorldCoord x2, WorldCoord y2) {
+  if (warstwa < 0 || warstwa > MaksIndeksWarstwy) return nullptr;
   auto* l = new TLinia(reLinia);
   l->Warstwa = static_cast<std::uint16_t>(warstwa);
   l->Kolor = KolorJakWarstwa;
   DodajWierzcholek(l, x1, y1);
   DodajWierzcholek(l, x2, y2);
-  UstalZakres(l);
-  DodajElement(l, 0);
-  return l;
+  return Dolaczony(l);
 }
 
 TOkrag* TDokument::NowyOkrag(int warstwa, WorldCoord x, WorldCoord y, std::int64_t r) {
+  if (warstwa < 0 || warstwa > MaksIndeksWarstwy) return nullptr;
   auto* o = new TOkrag(reOkrag);
   o->Warstwa = static_cast<std::uint16_t>(warstwa);
   o->Kolor = KolorJakWarstwa;
   o->X = x; o->Y = y; o->R = r; o->R2 = r;
-  UstalZakres(o);
-  DodajElement(o, 0);
-  return o;
+  return Dolaczony(o);
 }
 
 TTekst* TDokument::NowyTekst(const std::string& tekst, int warstwa, WorldCoord x, WorldCoord y, std::int64_t wysokosc) {
+  if (warstwa < 0 || warstwa > MaksIndeksWarstwy) return nullptr;
   auto* t = new TTekst;
   t->Warstwa = static_cast<std::uint16_t>(warstwa);
   t->Kolor = KolorJakWarstwa;
@@ -326,9 +337,7 @@ TTekst* TDokument::NowyTekst(const std::string& tekst, int warstwa, WorldCoord x
   t->X = x; t->Y = y;
   t->Wysokosc = wysokosc;
   t->Szerokosc = SzerokoscTekstu(t->Tekst, t->Czcionka, wysokosc);
-  UstalZakres(t);
-  DodajElement(t, 0);
-  return t;
+  return Dolaczony(t);
 }
 
 std::uint32_t TDokument::KolorEfektywny(const TElement* e) const {

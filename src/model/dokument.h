@@ -53,6 +53,7 @@ struct TPlikOdniesienia {
   QString Sciezka;
   std::uint8_t Widoczny = 1;   // the "Wid." flag of the list
   std::uint8_t Odczytany = 0;  // 1 when loading succeeded
+  std::uint64_t Rozmiar = 0;   // bytes of the file when it was read, 0 when it was not
 };
 
 // Per-layer usage counters: lines, polylines, polygons, rectangles, points,
@@ -103,6 +104,9 @@ class TDokument {
   // Attached reference files and the number counter.
   std::vector<TPlikOdniesienia> PlikiOdniesienia;
   std::uint32_t LicznikOdniesien = 0;
+  // Size in bytes of the document's own file when it was last read or saved
+  // (0 for a new drawing); it bounds what its reference files may load.
+  std::uint64_t RozmiarWlasny = 0;
 
   // Symbol library (patterns), read and written as a "psm" file.
   std::vector<TSymbolWzorzec> Biblioteka;
@@ -155,7 +159,9 @@ class TDokument {
   std::vector<TLicznikiWarstwy> PoliczElementy() const;
   bool JestCosNaRysunku() const;
 
-  // Importers' constructors: by-layer colour, line type 0, width 0, linked with source 0.
+  // Importers' constructors: by-layer colour, line type 0, width 0, linked with
+  // source 0. nullptr, with nothing linked, when the element would break the
+  // limits of a document (model/granice.h) or its layer does not exist.
   TLinia* NowaLinia(int warstwa, WorldCoord x1, WorldCoord y1, WorldCoord x2, WorldCoord y2);
   TOkrag* NowyOkrag(int warstwa, WorldCoord x, WorldCoord y, std::int64_t r);
   TTekst* NowyTekst(const std::string& tekst, int warstwa, WorldCoord x, WorldCoord y, std::int64_t wysokosc);
@@ -206,6 +212,8 @@ class TDokument {
   // Its inverse: the row back at its index and at its place in the order.
   void WstawWarstwe(int warstwa, const TWarstwa& wiersz, int pozycja);
 
+  template <typename T>
+  T* Dolaczony(T* e);
   mutable std::unique_ptr<TIndeksPrzestrzenny> indeks_;
   std::unique_ptr<TDziennik> dziennik_;
 };

@@ -2,12 +2,19 @@
 
 #include <cfenv>
 #include <cmath>
+#include <limits>
+
+#include "model/granice.h"
 
 namespace planora {
 
 std::int64_t Zaokraglij(long double v) {
   // The default floating-point environment rounds to nearest, ties to even.
-  return static_cast<std::int64_t>(std::nearbyintl(v));
+  const long double r = std::nearbyintl(v);
+  // Beyond the 64-bit range (and NaN) the result saturates, so that no limit accepts it.
+  if (r >= 0x1p63L) return std::numeric_limits<std::int64_t>::max();
+  if (!(r >= -0x1p63L)) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(r);
 }
 
 QString NaMetry(WorldCoord v) {
@@ -39,8 +46,8 @@ std::optional<double> CzytajLiczbe(const QString& tekst) {
 
 std::optional<WorldCoord> CzytajMetry(const QString& tekst) {
   const auto v = CzytajLiczbe(tekst);
-  if (!v || std::fabs(*v) > 9.0e14) return std::nullopt;
-  return ZMetrow(static_cast<long double>(*v));
+  if (!v) return std::nullopt;
+  return ZMetrowWGranicach(static_cast<long double>(*v));
 }
 
 }  // namespace planora

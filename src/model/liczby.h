@@ -10,7 +10,8 @@ namespace planora {
 using WorldCoord = std::int64_t;
 constexpr WorldCoord JednostekNaMetr = 10000;
 
-// Rounds half to even from an extended-precision value.
+// Rounds half to even from an extended-precision value; beyond the 64-bit
+// range, and for NaN, the result saturates at the nearest (for NaN the lowest) extreme.
 std::int64_t Zaokraglij(long double v);
 
 // a / b (b > 0) rounded half to even, in exact integer arithmetic: the same
@@ -30,7 +31,8 @@ inline WorldCoord ZMetrow(long double metry) { return Zaokraglij(metry * Jednost
 // World units as metres: at most four decimals, trailing zeros dropped, "." separator.
 QString NaMetry(WorldCoord v);
 
-// Metres typed by the user ("." separator) to world units; nullopt when the text is not a number.
+// Metres typed by the user ("." separator) to world units; nullopt when the
+// text is not a number or the value is beyond what a document can hold.
 std::optional<WorldCoord> CzytajMetry(const QString& tekst);
 
 // A decimal number with "." separator; nullopt when the text is not one.

@@ -157,6 +157,7 @@ void TDokument::NowyRysunek() {
   ZwolnijWierzcholki(Ogrodzenie);
   OgrodzeniePokazane = false;
   AktywnaWarstwa = 1;
+  RozmiarWlasny = 0;
   Zmieniony = false;
   dziennik_->Wlacz(zapis);
 }

@@ -69,6 +69,8 @@ bool ZapiszPlik(const QString& sciezka, const std::string& dane) {
 }
 
 bool CzytajPlik(const QString& sciezka, QByteArray& dane) {
+  // Only a regular file: a device or a pipe could be read for ever.
+  if (!JestPlikiem(sciezka)) return false;
   QFile f;
   if (!OtworzDoOdczytu(f, sciezka)) return false;
   dane = f.readAll();
@@ -169,6 +171,8 @@ void TWejWyj::Zapisz(const TDokument& dok, TZapis& z) {
 }
 
 bool TWejWyj::ZapiszDokument(TDokument& dok, const QString& sciezka) {
+  // The last guard of the limits every producer keeps: an unreadable file is never written.
+  if (!DokumentDopuszczalny(dok)) return false;
   // Written as it is made, through a buffer of fixed size: a large drawing
   // needs no second copy of itself in memory.
   TZapisPliku f(sciezka);
@@ -178,8 +182,11 @@ bool TWejWyj::ZapiszDokument(TDokument& dok, const QString& sciezka) {
   z.Dane.resize(1 << 20);
   Zapisz(dok, z);
   z.Oproznij();
-  if (z.Blad || !f.Zatwierdz()) return false;
+  if (z.Blad) return false;
+  const qint64 rozmiar = f.Plik().pos();
+  if (!f.Zatwierdz()) return false;
   dok.Zmieniony = false;
+  dok.RozmiarWlasny = static_cast<std::uint64_t>(rozmiar);
   return true;
 }
 
@@ -273,12 +280,15 @@ TWynikOdczytu TWejWyj::CzytajZawartosc(TDokument& dok, std::span<const std::uint
       TOpcje::Blok blok;
       c.Bajty(blok.data(), blok.size());
       dok.Opcje.ZBloku(blok);
+      dok.RozmiarWlasny = dane.size();
       const std::uint32_t r = c.U32();
       c.Licznik(r, 4);
+      // Past the bound on reference content the rest are listed, not read, with one message.
+      bool ponadLimit = false;
       for (std::uint32_t i = 0; i < r; ++i) {
         const QString sciezka = Z1250(c.Tekst());
-        if (dolaczOdniesienia) {
-          DolaczPlik(dok, *this, sciezka);
+        if (dolaczOdniesienia && !ponadLimit) {
+          DolaczPlik(dok, *this, sciezka, &ponadLimit);
         } else {
           TPlikOdniesienia p;
           p.Numer = ++dok.LicznikOdniesien;
@@ -287,6 +297,7 @@ TWynikOdczytu TWejWyj::CzytajZawartosc(TDokument& dok, std::span<const std::uint
           dok.PlikiOdniesienia.push_back(p);
         }
       }
+      if (ponadLimit) Komunikat(kPonadLimitOdniesien);
       dok.Zmieniony = false;
       WersjaOdczytana = wersja;  // the reference reads above set their own
     }

@@ -2,6 +2,7 @@
 
 #include "exchange/pomoc.h"
 #include "exchange/przenumerowanie.h"
+#include "fuzz/cele.h"
 #include "model/cp1250.h"
 
 namespace planora {
@@ -69,6 +70,27 @@ TEST(PrzenumerowanieWarstwy, OneTokenLineFailsAndChangesNothing) {
   EXPECT_EQ(p->OpisSzerokosc, szerokosc);
   EXPECT_FALSE(d.Zmieniony);
   EXPECT_EQ(r.Zmienionych(), 0u);
+}
+
+// A new number whose label would be wider than a document can hold fails the
+// whole run before any point changes; the drawing stays readable either way.
+TEST(PrzenumerowanieWarstwy, LabelBeyondTheLimitFailsAndChangesNothing) {
+  TDokument d;
+  test::Punkt(d, "2", 1, 0, 0);
+  TPunkt* p = test::Punkt(d, "1", 1, 0, 0);
+  p->OpisWysokosc = MaksWartoscGeometrii;
+  p->OpisSzerokosc = SzerokoscTekstu(p->Numer, p->Czcionka, p->OpisWysokosc);
+  UstalZakres(p);
+  ASSERT_TRUE(fuzz::ZapisOdczytywalny(d));
+  d.Zmieniony = false;
+  TPrzenumerowanie r(d);
+  EXPECT_FALSE(r.Przenumeruj(std::string("2 20\n1 11111\n")));
+  EXPECT_EQ(Numery(d), (std::vector<std::string>{"2", "1"}));
+  EXPECT_FALSE(d.Zmieniony);
+  EXPECT_EQ(r.Zmienionych(), 0u);
+  ASSERT_TRUE(r.Przenumeruj(std::string("2 20\n1 7\n")));
+  EXPECT_EQ(Numery(d), (std::vector<std::string>{"20", "7"}));
+  EXPECT_TRUE(fuzz::ZapisOdczytywalny(d));
 }
 
 TEST(PrzenumerowanieWarstwy, LabelWidthAndExtentFollowTheNewNumber) {
