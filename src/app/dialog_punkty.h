@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "app/pokaz_okno.h"
 #include "model/liczby.h"
 
 class QCheckBox;
@@ -26,16 +27,6 @@ struct TPunkt;
 // ("Opis (*.a);;..."), rozszerzenie the default extension of a saved file.
 using TDialogPliku = std::function<QString(bool zapis, const QString& filtr, const QString& rozszerzenie)>;
 TDialogPliku DialogPlikuKartum(QWidget* rodzic);
-
-// Shows a window of the main window, made on first use.
-template <class T, class F>
-T* PokazOkno(QPointer<T>& okno, F utworz) {
-  if (!okno) okno = utworz();
-  okno->show();
-  okno->raise();
-  okno->activateWindow();
-  return okno;
-}
 
 // The lines of a text panel as Windows-1250 strings (a final line end adds no line).
 std::vector<std::string> LiniePanelu(const QPlainTextEdit* panel);

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "app/pokaz_okno.h"
 #include "edit/atrybuty.h"
 
 class QCheckBox;
@@ -21,16 +22,6 @@ class TFrameKolor;
 class TFrameTypLinii;
 class TFrameJustGraf;
 class TFrameCzcionka;
-
-// Shows a window created on first use and brings it to the front.
-template <class T, class F>
-T* PokazOkno(QPointer<T>& okno, F utworz) {
-  if (!okno) okno = utworz();
-  okno->show();
-  okno->raise();
-  okno->activateWindow();
-  return okno;
-}
 
 // "Informacja": everything stored for one element.
 class TFormInformacja : public QWidget {
