@@ -11,12 +11,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <sys/resource.h>
 #include <string>
 
 #include "exchange/dxf.h"
 #include "exchange/zapis.h"
 #include "model/dokument.h"
+#include "pomiar.h"
 
 namespace {
 
@@ -146,12 +146,7 @@ void BM_Ogr2ogr(benchmark::State& st) {
   const QString plik = katalog->filePath(QStringLiteral("ogr.dxf"));
   QStringList arg{QStringLiteral("-f"), QStringLiteral("DXF"), plik, gpkg};
   if (st.range(0)) arg << QStringLiteral("--config") << QStringLiteral("OGR_ARC_STEPSIZE") << QStringLiteral("90");
-  auto cpuDzieci = [] {
-    rusage r{};
-    getrusage(RUSAGE_CHILDREN, &r);
-    return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-  };
-  const double cpu0 = cpuDzieci();
+  const double cpu0 = CzasProcesoraDzieci();
   for (auto _ : st) {
     QFile::remove(plik);
     QProcess p;
@@ -162,7 +157,7 @@ void BM_Ogr2ogr(benchmark::State& st) {
   st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations()) * bajty);
   st.counters["MB"] = static_cast<double>(bajty) / 1e6;
   // The child's processor time (user + system): the wall time on a shared machine waits on the disk too.
-  st.counters["cpu_s"] = (cpuDzieci() - cpu0) / static_cast<double>(st.iterations());
+  st.counters["cpu_s"] = (CzasProcesoraDzieci() - cpu0) / static_cast<double>(st.iterations());
 }
 BENCHMARK(BM_Ogr2ogr)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

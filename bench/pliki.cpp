@@ -9,93 +9,17 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <ctime>
 #include <memory>
 
 #include "model/wejwyj.h"
+#include "pomiar.h"
+#include "rysunek.h"
 #include "rysunek_miejski.h"
 
 namespace planora {
 namespace {
 
 constexpr int kElementow = 1000000;
-
-struct TLosowe {
-  std::uint64_t s = 0x9E3779B97F4A7C15ULL;
-  std::int64_t Nast(std::int64_t zakres) {
-    s = s * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<std::int64_t>((s >> 33) % static_cast<std::uint64_t>(zakres));
-  }
-};
-
-TElement* Losowy(TLosowe& l, int rodzaj, int warstwa) {
-  const WorldCoord x = 55000000 + l.Nast(10000000), y = 74000000 + l.Nast(10000000);
-  switch (rodzaj) {
-    case 0: {
-      auto* p = new TPunkt;
-      p->Numer = std::to_string(l.Nast(100000));
-      p->Czcionka = l.Nast(2) ? "Arial" : "Courier New";
-      p->X = x; p->Y = y; p->Wielkosc = 1500;
-      p->OpisX = x + 2000; p->OpisY = y + 2000; p->OpisWysokosc = 2500; p->OpisSzerokosc = 6000;
-      p->Warstwa = static_cast<std::uint16_t>(warstwa);
-      UstalZakres(p);
-      return p;
-    }
-    case 1: {
-      auto* e = new TLinia(static_cast<std::uint16_t>(1 + l.Nast(4)));
-      e->Warstwa = static_cast<std::uint16_t>(warstwa);
-      const int n = 2 + static_cast<int>(l.Nast(4));
-      for (int i = 0; i < n; ++i) DodajWierzcholek(e, x + l.Nast(50000), y + l.Nast(50000));
-      UstalZakres(e);
-      return e;
-    }
-    case 2: {
-      auto* t = new TTekst;
-      t->Warstwa = static_cast<std::uint16_t>(warstwa);
-      t->UstawTekst("Dz. " + std::to_string(l.Nast(1000)) + "/" + std::to_string(l.Nast(100)));
-      t->Czcionka = "Times New Roman";
-      t->X = x; t->Y = y; t->Wysokosc = 3000; t->Szerokosc = 15000;
-      UstalZakres(t);
-      return t;
-    }
-    case 3: {
-      auto* o = new TOkrag(reOkrag);
-      o->Warstwa = static_cast<std::uint16_t>(warstwa);
-      o->X = x; o->Y = y; o->R = 100 + l.Nast(10000); o->R2 = o->R;
-      UstalZakres(o);
-      return o;
-    }
-    case 4: {
-      auto* a = new TLuk;
-      a->Warstwa = static_cast<std::uint16_t>(warstwa);
-      a->X = x; a->Y = y; a->R = 100 + l.Nast(10000);
-      a->KatPoczatkowy = 0.001L * static_cast<long double>(l.Nast(6283));
-      a->KatKoncowy = 0.001L * static_cast<long double>(l.Nast(6283));
-      UstalZakres(a);
-      return a;
-    }
-    default: {
-      auto* s = new TSymbol;
-      s->Warstwa = static_cast<std::uint16_t>(warstwa);
-      s->Nazwa = "Drzewo";
-      s->X = x; s->Y = y;
-      for (int k = 0; k < 3; ++k) DodajDoSymbolu(s, Losowy(l, k == 2 ? 2 : 3, warstwa));
-      UstalZakres(s);
-      return s;
-    }
-  }
-}
-
-// 40% points, 30% linear, 15% texts, 9% circles, 3% arcs, 3% symbols.
-int Rodzaj(int i) {
-  const int r = i % 100;
-  if (r < 40) return 0;
-  if (r < 70) return 1;
-  if (r < 85) return 2;
-  if (r < 94) return 3;
-  if (r < 97) return 4;
-  return 5;
-}
 
 struct TDane {
   QTemporaryDir kat;
@@ -107,8 +31,7 @@ struct TDane {
       dok = bench::RysunekMiejski();
     } else {
       dok = std::make_unique<TDokument>();
-      TLosowe l;
-      for (int i = 0; i < kElementow; ++i) dok->DodajElement(Losowy(l, Rodzaj(i), 1 + i % 16));
+      bench::WypelnijLosowo(*dok, kElementow);
     }
     sciezka = kat.filePath("duzy.plr");
     TWejWyj ww;
@@ -176,14 +99,6 @@ void OdczytIAlokacja(const QString& sciezka, const TDokument& wzor, std::vector<
       DodajDoSymbolu(s, c->Typ == reTekst ? static_cast<TElement*>(new TTekst) : new TOkrag);
     rekordy.push_back(s);
   }
-}
-
-// Processor time of this thread (the kernel's part included): on a shared
-// machine it does not count the time others hold the processor.
-double CzasProcesora() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 // Both measured in the same run, alternating; reports open / (read + allocation).

@@ -26,9 +26,9 @@
 #include <cstdio>
 #include <random>
 #include <string>
-#include <sys/resource.h>
 
 #include "model/wejwyj.h"
+#include "pomiar.h"
 #include "rysunek_miejski.h"
 #include "view/widok.h"
 
@@ -155,23 +155,16 @@ bool PrzygotujPunkty() {
   return Zapisz(Plik("plaskie.txt"), pl);
 }
 
-double CpuDzieci() {
-  rusage r{};
-  getrusage(RUSAGE_CHILDREN, &r);
-  return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
-         static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-}
-
 void Proces(benchmark::State& st, const QString& cmd, const QStringList& arg, const QString& wejscie = {},
             const QString& wyjscie = {}) {
   if (QStandardPaths::findExecutable(cmd).isEmpty() && !QFile::exists(cmd)) {
     st.SkipWithError("the program is not installed");
     return;
   }
-  const double cpu0 = CpuDzieci();
+  const double cpu0 = CzasProcesoraDzieci();
   for (auto _ : st)
     if (!Uruchom(cmd, arg, wejscie, wyjscie)) st.SkipWithError("the command failed");
-  st.counters["cpu_s"] = (CpuDzieci() - cpu0) / static_cast<double>(st.iterations());
+  st.counters["cpu_s"] = (CzasProcesoraDzieci() - cpu0) / static_cast<double>(st.iterations());
 }
 
 void BM_Render(benchmark::State& st) {
@@ -187,14 +180,14 @@ void BM_GdalRasterize(benchmark::State& st) {
   a += okno.split(QLatin1Char(' '));
   a << QStringLiteral("-of") << QStringLiteral("GTiff") << Plik("rysunek.gpkg") << Plik("gdal.tif");
   // gdal_rasterize refuses to create an existing file with -te/-ts: each run starts without it.
-  const double cpu0 = CpuDzieci();
+  const double cpu0 = CzasProcesoraDzieci();
   for (auto _ : st) {
     st.PauseTiming();
     QFile::remove(Plik("gdal.tif"));
     st.ResumeTiming();
     if (!Uruchom(QStringLiteral("gdal_rasterize"), a, {}, {})) st.SkipWithError("gdal_rasterize failed");
   }
-  st.counters["cpu_s"] = (CpuDzieci() - cpu0) / static_cast<double>(st.iterations());
+  st.counters["cpu_s"] = (CzasProcesoraDzieci() - cpu0) / static_cast<double>(st.iterations());
 }
 
 void BM_LoadObject(benchmark::State& st) {

@@ -6,7 +6,8 @@ PKGS=(build-essential cmake pkg-config ccache
       libproj-dev proj-data proj-bin libtiff-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       fonts-liberation xvfb xauth
-      gdal-bin qt6-translations-l10n)
+      gdal-bin qt6-translations-l10n poppler-utils
+      qt6-image-formats-plugins)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

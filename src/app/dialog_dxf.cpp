@@ -11,6 +11,7 @@
 #include "exchange/dxf.h"
 #include "model/dokument.h"
 #include "model/komunikaty.h"
+#include "model/plik.h"
 
 namespace planora {
 namespace {
@@ -64,8 +65,8 @@ void TFDxfEksport::Pokaz(QWidget* rodzic, TDokument& dok) {
 }
 
 void TFDxfEksport::Wybierz() {
-  const QString plik = QFileDialog::getSaveFileName(this, QString(), nazwa_->text(),
-                                                    QStringLiteral("Pliki dxf (*.dxf);;Wszystkie pliki (*.*)"));
+  const QString plik = NazwaZDialogu(QFileDialog::getSaveFileName(
+      this, QString(), nazwa_->text(), QStringLiteral("Pliki dxf (*.dxf);;Wszystkie pliki (*.*)")));
   if (!plik.isEmpty()) nazwa_->setText(plik);
 }
 

@@ -13,6 +13,8 @@
 #include "exchange/ewmapa.h"
 #include "model/dokument.h"
 #include "model/komunikaty.h"
+#include "model/dziennik.h"
+#include "model/plik.h"
 
 namespace planora {
 namespace {
@@ -111,15 +113,15 @@ void TFormEksportEwmapa::Pokaz(QWidget* rodzic, TDokument& dok) {
 
 void TFormEksportEwmapa::WybierzPlik() {
   const QString start = nazwa_->text().isEmpty() ? QStringLiteral("EWSzkic") : nazwa_->text();
-  const QString plik = QFileDialog::getSaveFileName(this, QString(), start);
+  const QString plik = NazwaZDialogu(QFileDialog::getSaveFileName(this, QString(), start));
   if (!plik.isEmpty()) nazwa_->setText(plik);
 }
 
 void TFormEksportEwmapa::WybierzKatalog() {
   const QString start = katalog_->text().isEmpty() ? QStringLiteral("Wybierz katalog")
                                                    : katalog_->text() + QStringLiteral("/Wybierz katalog");
-  const QString plik =
-      QFileDialog::getSaveFileName(this, QString(), start, QString(), nullptr, QFileDialog::DontConfirmOverwrite);
+  const QString plik = NazwaZDialogu(
+      QFileDialog::getSaveFileName(this, QString(), start, QString(), nullptr, QFileDialog::DontConfirmOverwrite));
   if (!plik.isEmpty()) katalog_->setText(QFileInfo(plik).absolutePath());
 }
 
@@ -193,7 +195,7 @@ void TFormEwmapaImport::Pokaz(QWidget* rodzic, TDokument& dok) {
 }
 
 void TFormEwmapaImport::WybierzPlik() {
-  const QString plik = QFileDialog::getOpenFileName(this, QString(), nazwa_->text());
+  const QString plik = NazwaZDialogu(QFileDialog::getOpenFileName(this, QString(), nazwa_->text()));
   if (!plik.isEmpty()) nazwa_->setText(plik);
 }
 
@@ -201,6 +203,7 @@ void TFormEwmapaImport::Importuj() {
   if (dok_) {
     TEWmapa ew(*dok_);
     ew.Skala = skala_->value();
+    TKrok krok(*dok_, QStringLiteral("Import z Ewmapy"));
     if (!ew.Importuj(nazwa_->text()))
       Komunikat(QStringLiteral("Plik zawiera błędy!. Nie został zaimportowany w całości!"));
   }

@@ -16,11 +16,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/planora.h"
-#include "app/rys.h"
 #include "model/dokument.h"
 #include "model/komunikaty.h"
 #include "model/liczby.h"
+#include "model/dziennik.h"
 
 namespace planora {
 namespace {
@@ -46,6 +45,17 @@ WorldCoord TOpcje::* PoleEdycji(int n) {
     case 3: return &TOpcje::SiatkaDY;
     case 4: return &TOpcje::PrzyciaganieDX;
     default: return &TOpcje::PrzyciaganieDY;
+  }
+}
+
+// The field's name in a refusal.
+QString NazwaPola(int n) {
+  switch (n) {
+    case 1: return QStringLiteral("Rozmiar godła");
+    case 2: return QStringLiteral("Siatka DX");
+    case 3: return QStringLiteral("Siatka DY");
+    case 4: return QStringLiteral("Przyciąganie DX");
+    default: return QStringLiteral("Przyciąganie DY");
   }
 }
 
@@ -165,11 +175,7 @@ TFOpcje::TFOpcje(QWidget* parent) : QDialog(parent) {
     if (Zastosuj()) accept();
   });
   connect(przyciski->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, [this] {
-    if (!Zastosuj()) return;
-    if (TFPlanora* o = OknoGlowne()) {
-      o->Rys()->Narzedzia().UkryjPodglad();
-      o->Rys()->Narzedzia().Przerysuj();
-    }
+    if (Zastosuj() && Przerysuj) Przerysuj();
   });
   connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* glowny = new QVBoxLayout(this);
@@ -237,9 +243,12 @@ void TFOpcje::Sprzezenie() {
 bool TFOpcje::Sprawdz(QLineEdit* e, bool dodatnia) {
   const auto v = CzytajMetry(e->text().trimmed());
   if (v && (!dodatnia || *v > 0)) return true;
-  Komunikat(QStringLiteral("Nieopoprawna wartość!"));
-  e->setText(NaMetry(Dokument().Opcje.*PoleEdycji(e->property("pole").toInt())));
+  const int pole = e->property("pole").toInt();
+  Komunikat(QStringLiteral("Nieopoprawna wartość!\n%1").arg(NazwaPola(pole)));
+  e->setText(NaMetry(Dokument().Opcje.*PoleEdycji(pole)));
   e->setModified(false);
+  e->setFocus();
+  e->selectAll();
   return false;
 }
 
@@ -250,15 +259,17 @@ int TFOpcje::UkladZListy() const {
 }
 
 bool TFOpcje::Zastosuj() {
-  // Every number is checked before anything is applied.
+  // Every number is checked before anything is applied; a disabled field is
+  // neither checked nor applied (its value may be one the user cannot change).
   for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5})
-    if (!Sprawdz(e, e != Edit1)) return false;
+    if (e->isEnabled() && !Sprawdz(e, e != Edit1)) return false;
+  TKrok krok(Dokument(), QStringLiteral("Opcje"));
   TOpcje& o = Dokument().Opcje;
   const TOpcje::Blok przed = o.DoBloku();
   o.Uklad = UkladZListy();
   if (ComboBox1->currentIndex() >= 0) o.SkalaSekcji = ComboBox1->currentText().toInt();
   for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5})
-    o.*PoleEdycji(e->property("pole").toInt()) = *CzytajMetry(e->text().trimmed());
+    if (e->isEnabled()) o.*PoleEdycji(e->property("pole").toInt()) = *CzytajMetry(e->text().trimmed());
   o.GodloProporcjonalne = CheckBox1->isChecked();
   o.PrzyciaganieDoSiatki = CheckBox3->isChecked();
   o.GPSDoPodstawowego = CheckBox5->isChecked();

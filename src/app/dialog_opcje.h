@@ -1,5 +1,7 @@
 // The options dialog "Opcje": the drawing options of the view (TOpcje).
 #pragma once
+#include <functional>
+
 #include <QDialog>
 
 class QCheckBox;
@@ -25,6 +27,8 @@ class TFOpcje : public QDialog {
   bool Zastosuj();
   // Scale and system coupling (run when either list changes).
   void Sprzezenie();
+  // Repaint of the map after "Zastosuj" (set by the main window).
+  std::function<void()> Przerysuj;
 
   QTabWidget* Zakladki;
   QComboBox* ComboBox1;  // scale of the sheets

@@ -14,6 +14,8 @@
 #include "model/cp1250.h"
 #include "model/dokument.h"
 #include "model/komunikaty.h"
+#include "model/dziennik.h"
+#include "model/plik.h"
 
 namespace planora {
 namespace {
@@ -68,13 +70,13 @@ void TFormPrzenumerowanie::Pokaz(QWidget* rodzic, TDokument& dok, std::function<
 }
 
 void TFormPrzenumerowanie::Wczytaj() {
-  const QString plik = QFileDialog::getOpenFileName(this);
+  const QString plik = NazwaZDialogu(QFileDialog::getOpenFileName(this));
   if (!plik.isEmpty()) WczytajPlik(plik);
 }
 
 bool TFormPrzenumerowanie::WczytajPlik(const QString& plik) {
-  QFile f(plik);
-  if (!f.open(QIODevice::ReadOnly)) {
+  QFile f;
+  if (!OtworzDoOdczytu(f, plik)) {
     Komunikat(QStringLiteral("Nie można otworzyć pliku!"));
     return false;
   }
@@ -86,7 +88,12 @@ bool TFormPrzenumerowanie::WczytajPlik(const QString& plik) {
 void TFormPrzenumerowanie::Przenumeruj() {
   if (!dok_) return;
   TPrzenumerowanie p(*dok_);
-  if (p.Przenumeruj(edytor_->toPlainText()))
+  bool ok;
+  {
+    TKrok krok(*dok_, QStringLiteral("Przenumerowanie"));
+    ok = p.Przenumeruj(edytor_->toPlainText());
+  }
+  if (ok)
     Komunikat(QStringLiteral("Zmieniono numery ") + QString::number(p.Zmienionych()) + QStringLiteral(" punktów"));
   else
     Komunikat(QStringLiteral("Błąd w słowniku!"));

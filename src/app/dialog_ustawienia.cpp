@@ -54,6 +54,18 @@ TFormUstawienia::TFormUstawienia(QWidget* parent) : QDialog(parent) {
   fk->addRow(QStringLiteral("Obiekt Kartum:"), Obiekt);
   Zakladki->addTab(kartum, QStringLiteral("Kartum"));
 
+  auto* widok = new QWidget;
+  auto* fw = new QVBoxLayout(widok);
+  KolkoGIS = new QCheckBox(QStringLiteral("Kółko myszy jak w programach GIS i CAD"));
+  KolkoGIS->setObjectName(QStringLiteral("KolkoGIS"));
+  fw->addWidget(KolkoGIS);
+  auto* opis = new QLabel(QStringLiteral("Obrót kółka od siebie powiększa, do siebie pomniejsza,\n"
+                                         "a punkt pod kursorem zostaje na swoim miejscu."));
+  opis->setEnabled(false);
+  fw->addWidget(opis);
+  fw->addStretch(1);
+  Zakladki->addTab(widok, QStringLiteral("Widok"));
+
   auto* przyciski = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this);
   przyciski->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
   przyciski->button(QDialogButtonBox::Apply)->setText(QStringLiteral("Zastosuj"));
@@ -84,6 +96,7 @@ void TFormUstawienia::Wczytaj() {
   Kwantowanie->setValue(u.Kwantowanie);
   CzytajAktywny->setChecked(u.CzytajAktywnyObiekt);
   Obiekt->Wypelnij(u.NazwaObiektu);
+  KolkoGIS->setChecked(u.KolkoGIS);
 }
 
 int TFormUstawienia::Pokaz(int strona) {
@@ -100,6 +113,7 @@ void TFormUstawienia::Zastosuj() {
   // With nothing chosen (the object folder unreachable, or the saved object
   // not listed) the saved name stays: the list offers no "none" to choose.
   if (Obiekt->currentIndex() >= 0) u.NazwaObiektu = Obiekt->Wybrana();
+  u.KolkoGIS = KolkoGIS->isChecked();
   u.Zapisz();
 }
 

@@ -17,10 +17,10 @@ class TFormUstawienia : public QDialog {
  public:
   explicit TFormUstawienia(QWidget* parent = nullptr);
   // Loads the controls and shows the dialog modally on a page (0 "Rastry",
-  // 1 "Kartum", -1 the page last shown).
+  // 1 "Kartum", 2 "Widok", -1 the page last shown).
   int Pokaz(int strona);
   void Wczytaj();
-  // Copies the controls into the settings and writes all four values.
+  // Copies the controls into the settings and writes them.
   void Zastosuj();
 
   QTabWidget* Zakladki;
@@ -28,6 +28,7 @@ class TFormUstawienia : public QDialog {
   QSlider* Kwantowanie;  // hidden
   QCheckBox* CzytajAktywny;
   TWybierzKartum* Obiekt;  // the Kartum object chooser
+  QCheckBox* KolkoGIS;     // page "Widok"
 
  private:
   void PokazKolor();

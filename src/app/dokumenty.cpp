@@ -6,6 +6,7 @@
 #include "app/planora.h"
 #include "app/rys.h"
 #include "model/dokument.h"
+#include "model/dziennik.h"
 #include "model/kartumini.h"
 #include "model/komunikaty.h"
 #include "model/wejwyj.h"
@@ -27,11 +28,13 @@ bool TFPlanora::ZapytajOZapis() {
 
 void TFPlanora::Nowy() {
   if (!ZapytajOZapis()) return;
-  rys_->Narzedzia().ZakonczNarzedzie();
+  // With the tool's cleanup: an open polygon or fence ring must not survive.
+  rys_->Narzedzia().PrzerwijNarzedzie();
   Dokument().NowyRysunek();
   // A new drawing has no file: "Zapisz" asks for one instead of overwriting the last.
   SciezkaDokumentu.clear();
   NazwaDokumentu = QStringLiteral("Nowy1");
+  UstawTytul();
   OdswiezWarstwy();
   rys_->Narzedzia().Przerysuj();
 }
@@ -44,7 +47,7 @@ void TFPlanora::Otworz() {
 }
 
 bool TFPlanora::OtworzPlik(const QString& sciezka) {
-  rys_->Narzedzia().ZakonczNarzedzie();
+  rys_->Narzedzia().PrzerwijNarzedzie();
   TWejWyj& ww = WejWyj();
   bool ok = OtworzDokument(Dokument(), ww, sciezka);
   // A file of a newer version loads nothing: it must not become the file
@@ -58,6 +61,7 @@ bool TFPlanora::OtworzPlik(const QString& sciezka) {
     NazwaDokumentu = QStringLiteral("Nowy1");
   }
   Dokument().Zmieniony = false;
+  UstawTytul();
   spinSkala_->blockSignals(true);
   spinSkala_->setValue(Dokument().Opcje.SkalaPunktow);
   spinSkala_->blockSignals(false);
@@ -77,6 +81,8 @@ bool TFPlanora::ZapiszDo(const QString& sciezka, const QString& komunikatBledu) 
     return false;
   }
   Dokument().Zmieniony = false;
+  Dokument().Dziennik().UstawCzysty();
+  setWindowModified(false);
   return true;
 }
 
@@ -92,6 +98,7 @@ bool TFPlanora::ZapiszJako() {
   if (!ZapiszDo(sciezka, QStringLiteral("Błąd zapisu do pliku!"))) return false;
   SciezkaDokumentu = sciezka;
   NazwaDokumentu = QFileInfo(sciezka).fileName();
+  UstawTytul();
   return true;
 }
 

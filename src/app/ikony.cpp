@@ -11,6 +11,7 @@
 namespace planora {
 namespace {
 
+
 using TRysunek = std::function<void(QPainter&)>;
 
 const QColor kTusz(0x33, 0x41, 0x55);
@@ -24,6 +25,26 @@ const QColor kJasny(0xe8, 0xef, 0xf7);
 QPen Pi(const QColor& c, double w = 1.6, Qt::PenStyle s = Qt::SolidLine) {
   QPen p(c, w, s, Qt::RoundCap, Qt::RoundJoin);
   return p;
+}
+
+// A curved arrow turning back to the left (undo) or, mirrored, to the right (redo).
+void StrzalkaPowrotu(QPainter& p, bool wPrawo) {
+  if (wPrawo) {
+    p.translate(24, 0);
+    p.scale(-1, 1);
+  }
+  p.setPen(Pi(QColor(0x1f, 0x5f, 0xa8), 2.4));
+  p.setBrush(Qt::NoBrush);
+  QPainterPath luk;
+  luk.moveTo(7, 9);
+  luk.cubicTo(13, 4, 22, 7, 20, 15);
+  luk.cubicTo(19, 19, 15, 20, 12, 20);
+  p.drawPath(luk);
+  QPolygonF grot;
+  grot << QPointF(2, 9) << QPointF(9, 3.5) << QPointF(9.5, 13.5);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0x1f, 0x5f, 0xa8));
+  p.drawPolygon(grot);
 }
 
 QIcon Zrob(const TRysunek& f) {
@@ -605,6 +626,8 @@ const std::map<QString, TRysunek>& Rysunki() {
          p.setBrush(QColor(0xc6, 0xdc, 0xf5));
          p.drawRect(QRectF(10, 3, 11, 11));
        }},
+      {QStringLiteral("Cofnij"), [](QPainter& p) { StrzalkaPowrotu(p, false); }},
+      {QStringLiteral("Ponow"), [](QPainter& p) { StrzalkaPowrotu(p, true); }},
   };
   return m;
 }

@@ -1,11 +1,10 @@
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <QMessageBox>
 
 #include "app/osnowa_start.h"
 #include "app/planora.h"
+#include "app/tlumaczenia.h"
 #include "model/dokument.h"
 #include "model/komunikaty.h"
 #include "model/ustawienia.h"
@@ -29,9 +28,7 @@ int main(int argc, char** argv) {
   app.setApplicationName(QStringLiteral("Planora"));
   app.setApplicationVersion(QStringLiteral("0.1"));
   // Polish texts of the standard dialogs (file, colour, message boxes) when installed.
-  QTranslator tlumaczenie;
-  if (tlumaczenie.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    app.installTranslator(&tlumaczenie);
+  planora::ZaladujTlumaczenia();
   const QStringList args = app.arguments();
   const bool osnowy = args.size() > 1 && args[1] == QStringLiteral("/OSNOWY");
 

@@ -20,6 +20,7 @@
 #include "model/dokument.h"
 #include "model/komunikaty.h"
 #include "view/malarz.h"
+#include "model/dziennik.h"
 
 namespace planora {
 namespace {
@@ -144,9 +145,10 @@ bool TFTransformacja::Wykonaj(int z, int na, int korekta, bool zawartoscOgrodzen
   TListaElementow elementy;
   if (!zawartoscOgrodzenia)
     elementy = dok.Zaznaczenie;
-  else if (JestOgrodzenie(dok))
-    ElementyOgrodzenia(dok, *dok.Ogrodzenie, OpcjeEdycji().TrybOgrodzenia, OpcjeEdycji().TylkoWarstwaAktywna,
-                       elementy);
+  else if (JestOgrodzenie(dok)) {
+    const TOpcjeEdycji o = rys_ ? rys_->Narzedzia().OpcjeEdycji : TOpcjeEdycji{};
+    ElementyOgrodzenia(dok, *dok.Ogrodzenie, o.TrybOgrodzenia, o.TylkoWarstwaAktywna, elementy);
+  }
 
   TRys* rys = rys_;
   const bool ekran = rys && !rys->Bitmapa().isNull() &&
@@ -156,7 +158,11 @@ bool TFTransformacja::Wykonaj(int z, int na, int korekta, bool zawartoscOgrodzen
     if (!ekran) return {};
     return [&dok, rys, tryb](TElement* e) { TMalarz(dok, rys->Widok(), rys->Bitmapa()).RysujElement(e, tryb); };
   };
-  const bool ok = TransformujElementy(dok, elementy, z, na, korekta, malarz(trWymaz), malarz(trNormalny));
+  bool ok;
+  {
+    TKrok krok(dok, QStringLiteral("Transformacja"));
+    ok = TransformujElementy(dok, elementy, z, na, korekta, malarz(trWymaz), malarz(trNormalny));
+  }
   if (ekran) rys->Pokaz();
   return ok;
 }

@@ -3,6 +3,7 @@
 // top; its choices are kept while the program runs.
 #pragma once
 #include <QDialog>
+#include <QPointer>
 
 class QButtonGroup;
 class QCheckBox;
@@ -46,7 +47,7 @@ class TFTransformacja : public QDialog {
   void ZmianaListy(QComboBox* lista, int indeks);
   void UstawDostepnoscKorekt();
 
-  TRys* rys_;
+  QPointer<TRys> rys_;
   int zrodlo_ = 0;
   int cel_ = 0;
   int korekta_ = 2;

@@ -11,10 +11,12 @@
 
 #include "app/ikony.h"
 #include "app/planora.h"
+#include "app/ramki_atrybutow.h"
 #include "app/rys.h"
 #include "app/warstwy_combo.h"
 #include "app/warstwy_okna.h"
 #include "model/dokument.h"
+#include "model/dziennik.h"
 
 namespace planora {
 namespace {
@@ -72,6 +74,7 @@ void TFPlanora::UtworzPaski() {
   comboWarstw_ = new TWarstwyComboMain(atr);
   comboWarstw_->setObjectName(QStringLiteral("ComboWarstwMain"));
   comboWarstw_->setToolTip(QStringLiteral("Warstwa aktywna"));
+  comboWarstw_->setAccessibleName(QStringLiteral("warstwa aktywna"));
   atr->addWidget(comboWarstw_);
   // A right click on the layer list opens the pop-up layer grid under it.
   comboWarstw_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -86,13 +89,10 @@ void TFPlanora::UtworzPaski() {
     if (warstwy_) warstwy_->Odswiez(false);
     FokusWidoku();
   });
-  comboTypu_ = new QComboBox(atr);
+  comboTypu_ = new TComboTypyLinii(atr);
   comboTypu_->setObjectName(QStringLiteral("ComboTypLinii"));
   comboTypu_->setToolTip(QStringLiteral("Typ linii"));
-  comboTypu_->setIconSize(QSize(70, 12));
-  comboTypu_->addItem(QStringLiteral("Jak warstwa"));
-  for (int t = 1; t <= 5; ++t) comboTypu_->addItem(QIcon(ProbkaLinii(t, 0, 70, 12)), QString());
-  comboTypu_->setMinimumWidth(110);
+  comboTypu_->setAccessibleName(QStringLiteral("typ linii"));
   atr->addWidget(comboTypu_);
   connect(comboTypu_, &QComboBox::activated, this, [this](int i) {
     Dokument().BiezacyTypLinii = static_cast<std::uint16_t>(i);
@@ -102,6 +102,7 @@ void TFPlanora::UtworzPaski() {
   przyciskKoloru_->setObjectName(QStringLiteral("PrzyciskKolor"));
   przyciskKoloru_->setText(QStringLiteral("Kolor"));
   przyciskKoloru_->setToolTip(QStringLiteral("Kolor"));
+  przyciskKoloru_->setAccessibleName(QStringLiteral("kolor"));
   przyciskKoloru_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   przyciskKoloru_->setPopupMode(QToolButton::MenuButtonPopup);
   auto* menuKoloru = new QMenu(przyciskKoloru_);
@@ -142,6 +143,7 @@ void TFPlanora::UtworzPaski() {
   spinSkala_->setRange(1, 10000);
   spinSkala_->setValue(Dokument().Opcje.SkalaPunktow);
   spinSkala_->setToolTip(QStringLiteral("Skala wyświetlania punktów"));
+  spinSkala_->setAccessibleName(QStringLiteral("skala punktów"));
   skala->addWidget(spinSkala_);
   skala->addWidget(new QLabel(QStringLiteral("%"), skala));
   auto* przerysuj = new QToolButton(skala);
@@ -151,6 +153,7 @@ void TFPlanora::UtworzPaski() {
   skala->addWidget(przerysuj);
   connect(spinSkala_, &QSpinBox::valueChanged, this, [](int v) {
     if (Dokument().Opcje.SkalaPunktow == v) return;
+    TKrok krok(Dokument(), QStringLiteral("Skala punktów"));
     Dokument().Opcje.SkalaPunktow = v;
     Dokument().Zmieniony = true;
   });
@@ -167,6 +170,7 @@ void TFPlanora::UtworzPaski() {
   spinGrubosc_->setRange(1, 20);
   spinGrubosc_->setValue(1);
   spinGrubosc_->setToolTip(QStringLiteral("Grubość linii ciągłej"));
+  spinGrubosc_->setAccessibleName(QStringLiteral("grubość"));
   grubosc->addWidget(spinGrubosc_);
   connect(spinGrubosc_, &QSpinBox::valueChanged, this, [](int v) { Dokument().BiezacaGrubosc = v; });
   connect(spinGrubosc_, &QSpinBox::editingFinished, this, [this] { FokusWidoku(); });
@@ -181,7 +185,8 @@ void TFPlanora::UtworzPaski() {
   for (QAction* a : rysuj->actions())
     if (a == Akcja(QStringLiteral("RysujLuk"))) rysuj->removeAction(a);
   NowyPasek(QStringLiteral("Modyfikuj"), QStringLiteral("Modyfikuj"), Qt::LeftToolBarArea,
-            {QStringLiteral("ModyfikujZaznacz"), QStringLiteral("ModyfikujUsun"),
+            {QStringLiteral("Cofnij"), QStringLiteral("Ponow"), QStringLiteral("-"),
+             QStringLiteral("ModyfikujZaznacz"), QStringLiteral("ModyfikujUsun"),
              QStringLiteral("ModyfikujOgrodzenieProst"), QStringLiteral("ModyfikujOgrodzenieWielokat"),
              QStringLiteral("ModyfikujUsunOgrodzenie"), QStringLiteral("ModyfikacjaPrzesun"),
              QStringLiteral("ModyfikujKopiuj")});
@@ -220,14 +225,17 @@ void TFPlanora::UstawKolor(std::uint32_t kolor) {
   pm.fill(ZBGR(kolor));
   przyciskKoloru_->setIcon(QIcon(pm));
   przyciskKoloru_->setToolTip(QStringLiteral("Kolor"));
+  przyciskKoloru_->setAccessibleName(QStringLiteral("kolor"));
 }
 
 void TFPlanora::UtworzStatus() {
   panel0_ = new QLabel(this);
   panel0_->setObjectName(QStringLiteral("PanelPodpowiedzi"));
+  panel0_->setAccessibleName(QStringLiteral("podpowiedź"));
   panel0_->setMinimumWidth(300);
   panel1_ = new QLabel(this);
   panel1_->setObjectName(QStringLiteral("PanelWspolrzednych"));
+  panel1_->setAccessibleName(QStringLiteral("współrzędne"));
   panel1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   panel1_->setMinimumWidth(260);
   QFont f = panel1_->font();

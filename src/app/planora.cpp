@@ -15,18 +15,25 @@
 #include <QToolBar>
 
 #include "app/dialog_opcje.h"
+#include "app/dialog_punkty.h"
 #include "app/dialog_ustawienia.h"
 #include "app/ikony.h"
+#include "app/okno_odniesienia.h"
 #include "app/okno_rysuj.h"
 #include "app/rys.h"
 #include "app/warstwy_combo.h"
 #include "app/warstwy_okna.h"
+#include "edit/dzwiek.h"
+#include "edit/ogrodzenie.h"
 #include "model/dokument.h"
+#include "model/dziennik.h"
+#include "model/plik.h"
+#include "model/ustawienia.h"
+#include "raster/rysuj.h"
+#include "view/malarz.h"
 
 namespace planora {
 namespace {
-
-TFPlanora* glowne = nullptr;
 
 // "Opis|*.a|Opis2|*.*" to the file dialog's "Opis (*.a);;Opis2 (*.*)".
 QString FiltrQt(const QString& filtr) {
@@ -38,33 +45,38 @@ QString FiltrQt(const QString& filtr) {
 
 }  // namespace
 
-TFPlanora* OknoGlowne() { return glowne; }
-
 TFPlanora::TFPlanora(bool trybOsnowy, const QString& plikDokumentu, QWidget* parent)
     : QMainWindow(parent), trybOsnowy_(trybOsnowy), plikStartowy_(plikDokumentu) {
-  glowne = this;
   setObjectName(QStringLiteral("FPlanora"));
   setWindowIcon(IkonaProgramu());
   setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
   setIconSize(QSize(22, 22));
 
+  // Rasters are drawn under the map by every painter of the program.
+  HakiMalarza().Rastry = RysujRastry;
+  // Every change to the editor's drawing goes through the undo journal.
+  Dokument().Dziennik().Wlacz(!trybOsnowy);
   rys_ = new TRys(this);
   setCentralWidget(rys_);
+  rys_->KolkoGIS = Ustawienia().KolkoGIS;
 
   UtworzPolecenia();
   UtworzPaski();
   UtworzMenu();
   UtworzStatus();
+  Akcja(QStringLiteral("KartDanePkt"))->setToolTip(QStringLiteral("Sprawdź dane punktu w plikach Kartum"));
 
   oknoNarzedzi_ = new TFormRysujOkno(this);
   opcje_ = new TFOpcje(this);
   ustawienia_ = new TFormUstawienia(this);
   warstwy_ = new TFormWarstwy(this);
-  warstwy_->Przerysuj = [this] {
+  const auto przerysuj = [this] {
     rys_->Narzedzia().UkryjPodglad();
     rys_->Narzedzia().Przerysuj();
   };
-  PodlaczPolecenia();
+  warstwy_->Przerysuj = przerysuj;
+  opcje_->Przerysuj = przerysuj;
+  UstawSygnalZastepczy([] { QApplication::beep(); });
   UstawTytul();
 
   connect(rys_, &TRys::ZmianaPodpowiedzi, panel0_, &QLabel::setText);
@@ -76,10 +88,12 @@ TFPlanora::TFPlanora(bool trybOsnowy, const QString& plikDokumentu, QWidget* par
     if (zapis) {
       QFileDialog d(this, QStringLiteral("Zapisz jako"), start, FiltrQt(filtr));
       d.setAcceptMode(QFileDialog::AcceptSave);
-      d.setDefaultSuffix(QStringLiteral("plr"));
-      return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
+      // The extension of the filter's first pattern ("Plik .plr|*.plr|..." gives "plr").
+      d.setDefaultSuffix(filtr.section(QLatin1Char('|'), 1, 1).section(QLatin1Char('.'), 1, 1).section(QLatin1Char(' '), 0, 0));
+      return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? NazwaZDialogu(d.selectedFiles().first())
+                                                                           : QString();
     }
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Otwórz"), start, FiltrQt(filtr));
+    return NazwaZDialogu(QFileDialog::getOpenFileName(this, QStringLiteral("Otwórz"), start, FiltrQt(filtr)));
   };
   Pytanie = [this](const QString& pytanie) {
     QMessageBox m(QMessageBox::Question, QStringLiteral("Planora"), pytanie,
@@ -91,14 +105,19 @@ TFPlanora::TFPlanora(bool trybOsnowy, const QString& plikDokumentu, QWidget* par
     return m.exec();
   };
 
+  PytanieTakNie = [this](const QString& pytanie) {
+    QMessageBox m(QMessageBox::Question, QStringLiteral("Planora"), pytanie, QMessageBox::Yes | QMessageBox::No, this);
+    m.button(QMessageBox::Yes)->setText(QStringLiteral("Tak"));
+    m.button(QMessageBox::No)->setText(QStringLiteral("Nie"));
+    m.setDefaultButton(QMessageBox::No);
+    return m.exec() == QMessageBox::Yes;
+  };
+
   qApp->installEventFilter(this);
   resize(1280, 840);
 }
 
-TFPlanora::~TFPlanora() {
-  qApp->removeEventFilter(this);
-  if (glowne == this) glowne = nullptr;
-}
+TFPlanora::~TFPlanora() { qApp->removeEventFilter(this); }
 
 QAction* TFPlanora::Akcja(const QString& nazwa) const {
   auto it = akcje_.find(nazwa);
@@ -111,7 +130,38 @@ QToolBar* TFPlanora::Pasek(const QString& nazwa) const {
 }
 
 void TFPlanora::UstawTytul() {
-  setWindowTitle(trybOsnowy_ ? QStringLiteral("Podgląd osnowy") : QStringLiteral("Planora"));
+  if (trybOsnowy_) {
+    setWindowTitle(QStringLiteral("Podgląd osnowy"));
+    return;
+  }
+  setWindowFilePath(SciezkaDokumentu);
+  setWindowTitle(QStringLiteral("Planora - %1[*]").arg(NazwaDokumentu));
+  setWindowModified(Dokument().Zmieniony);
+}
+
+void TFPlanora::resizeEvent(QResizeEvent* e) {
+  // The layout has resized the map view by now (see eventFilter).
+  rys_->UstawZmianeOkna(false);
+  QMainWindow::resizeEvent(e);
+}
+
+void TFPlanora::CofnijPonow(bool cofnij) {
+  TNarzedzia& n = rys_->Narzedzia();
+  n.UkryjPodglad();
+  TDziennik& dz = Dokument().Dziennik();
+  cofnij ? dz.Cofnij() : dz.Ponow();
+  spinSkala_->blockSignals(true);
+  spinSkala_->setValue(Dokument().Opcje.SkalaPunktow);
+  spinSkala_->blockSignals(false);
+  OdswiezWarstwy();
+  if (odniesienia_) odniesienia_->OdswiezListe();
+  n.Przerysuj();
+  setWindowModified(Dokument().Zmieniony);
+}
+
+void TFPlanora::PokazUstawienia(int strona) {
+  ustawienia_->Pokaz(strona);
+  rys_->KolkoGIS = Ustawienia().KolkoGIS;
 }
 
 void TFPlanora::showEvent(QShowEvent* e) {
@@ -139,6 +189,8 @@ void TFPlanora::PierwszePokazanie() {
     OtworzPlik(plikStartowy_);
   else
     n.Przerysuj();
+  // The preview's data at once, even where showing does not activate the program.
+  AktywacjaOsnowy();
   ZaplanujBezczynnosc();
 }
 
@@ -153,6 +205,9 @@ void TFPlanora::closeEvent(QCloseEvent* e) {
 }
 
 bool TFPlanora::eventFilter(QObject* o, QEvent* e) {
+  // The application filter sees the main window's resize before its layout
+  // resizes the map view: that resize cancels the active tool.
+  if (o == this && e->type() == QEvent::Resize) rys_->UstawZmianeOkna(true);
   switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -165,6 +220,9 @@ bool TFPlanora::eventFilter(QObject* o, QEvent* e) {
       break;
     default: break;
   }
+  if (trybOsnowy_ && o == qApp && e->type() == QEvent::ApplicationStateChange &&
+      static_cast<QApplicationStateChangeEvent*>(e)->applicationState() == Qt::ApplicationActive)
+    AktywacjaOsnowy();
   return QMainWindow::eventFilter(o, e);
 }
 
@@ -186,7 +244,10 @@ void TFPlanora::Bezczynnosc() {
   };
   for (const auto& [nazwa, stan] : przelaczniki)
     if (QAction* a = Akcja(QString::fromLatin1(nazwa)); a && a->isChecked() != stan) a->setChecked(stan);
+  ZaznaczNarzedzie();
+  if (!trybOsnowy_ && isWindowModified() != Dokument().Zmieniony) setWindowModified(Dokument().Zmieniony);
   if (n.AktywneNarzedzie == nzBrak) oknoNarzedzi_->Wyczysc();
+  if (eksportPunktow_) eksportPunktow_->UstawOgrodzenie(JestOgrodzenie(Dokument()));
   if (n.HandleryZawieszone || n.Nawigacja != nzBrak) {
     rys_->UstawKursor(0);
   } else if (n.RodzajSnapa == rsBrak) {

@@ -3,9 +3,16 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
+#include <QKeySequence>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
+
+#include "survey/osnowa.h"
+#include "geodesy/zrzut_sekcji.h"
 
 class QAction;
 class QLabel;
@@ -21,7 +28,21 @@ class TFormRysujOkno;
 class TFOpcje;
 class TFormUstawienia;
 class TFormWarstwy;
+class TFormSzukajPunktu;
+class TFormRastry;
+class TFormWczytajRaster;
 class TWarstwyComboMain;
+class TFormPokazMiary;
+class TFPlikiOdniesienia;
+class TFormZaznaczOsnowy;
+class TFormRysPrec;
+class TFormInformacja;
+class TFormModyfikacja;
+class TFormZaznaczParam;
+class TFormImportPunktow;
+class TFEksportPunktow;
+class TFPobierzWspolrzedne;
+class TFSymbole;
 
 class TFPlanora : public QMainWindow {
   Q_OBJECT
@@ -66,6 +87,8 @@ class TFPlanora : public QMainWindow {
   // path or "" for cancel; the question returns QMessageBox::Yes/No/Cancel.
   std::function<QString(bool zapis, const QString& folder, const QString& filtr, const QString& nazwa)> DialogPliku;
   std::function<int(const QString& pytanie)> Pytanie;
+  // A question with "Tak" and "Nie"; true for "Tak".
+  std::function<bool(const QString& pytanie)> PytanieTakNie;
 
   // --- Tools ---
   // What a tool command does before starting its tool: empties the tool
@@ -73,26 +96,67 @@ class TFPlanora : public QMainWindow {
   void PrzygotujOknoNarzedzia(const QString& podpis, QWidget* ramka = nullptr);
   // Gives the map view the keyboard focus (F1, combos, spin boxes).
   void FokusWidoku();
+  // Shows the settings dialog on a page and applies what changed.
+  void PokazUstawienia(int strona);
+  // "Cofnij" (true) or "Ponów": the journal's step, then the windows and the map follow.
+  void CofnijPonow(bool cofnij);
+
+  // --- Rasters (okno_rastry.cpp) ---
+  // The list window "Rastry" and the dialog "Wczytaj raster", made on first use.
+  TFormRastry* Rastry();
+  TFormWczytajRaster* WczytajRasterOkno();
+  void PokazListeRastrow();
+  // Shows "Wczytaj raster" modally.
+  void WczytajRaster();
+  // Rebuilds the list window when it is shown (or always).
+  void OdswiezRastry(bool zawsze = false);
 
   // --- Idle pass: tool defaults, toggles, tool window, cursor ---
   void Bezczynnosc();
   // Queues one idle pass after the events in hand.
   void ZaplanujBezczynnosc();
 
+  // --- Kartum and reference-file windows (okna_kartum.cpp), made on first use ---
+  TFormPokazMiary* OknoMiar();
+  TFPlikiOdniesienia* OknoOdniesien();
+  TFormZaznaczOsnowy* OknoZaznaczOsnowy();
+  // "/OSNOWY", each time the program becomes active: a newer "~OsnDane" is
+  // reloaded and the database's reference file followed.
+  void AktywacjaOsnowy();
+  // Folders of the preview's exchange files; empty: "~OsnDane" beside the
+  // program, "~ZaznOsn" in the current directory.
+  QString FolderDanychOsnowy;
+  QString FolderZaznaczeniaOsnowy;
+
   // Refills every layer combo box and refreshes the layers window.
   void OdswiezWarstwy();
+  // Title: "Planora - <document>" with the modified mark.
+  void UstawTytul();
 
  protected:
+  void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
   QMenu* createPopupMenu() override;
 
  private:
-  // polecenia.cpp
+  // polecenia.cpp: one row of the command table. A command without Wykonaj
+  // is not built yet and stays disabled; Narzedzie is the tool (or navigation)
+  // during which its button shows pressed.
+  struct TPolecenie {
+    const char* Nazwa;
+    const char* Podpis;
+    std::function<void()> Wykonaj;
+    bool Przelacznik = false;
+    QKeySequence Skrot = {};
+    int Narzedzie = 0;
+  };
+  std::vector<TPolecenie> TabelaPolecen();
   void UtworzPolecenia();
   void UtworzMenu();
-  void PodlaczPolecenia();
+  // Tool buttons pressed while their tool runs.
+  void ZaznaczNarzedzie();
   // paski.cpp
   void UtworzPaski();
   void UtworzStatus();
@@ -101,7 +165,6 @@ class TFPlanora : public QMainWindow {
   void UstawKolor(std::uint32_t kolor);
   // planora.cpp
   void PierwszePokazanie();
-  void UstawTytul();
 
   bool trybOsnowy_;
   QString plikStartowy_;
@@ -110,6 +173,24 @@ class TFPlanora : public QMainWindow {
   TRys* rys_ = nullptr;
   std::map<QString, QAction*> akcje_;
   std::map<QString, QToolBar*> paski_;
+  std::vector<std::pair<QAction*, int>> narzedziaPolecen_;
+  QAction* ostatnieNarzedzie_ = nullptr;
+  QPointer<TFormSzukajPunktu> szukaj_;
+  QPointer<TFormPokazMiary> miary_;
+  QPointer<TFPlikiOdniesienia> odniesienia_;
+  QPointer<TFormZaznaczOsnowy> zaznaczOsnowy_;
+  TPodgladOsnowy osnowa_;
+  QPointer<TFormRysPrec> rysPrec_;
+  QPointer<TFormInformacja> informacja_;
+  QPointer<TFormModyfikacja> modyfikacja_;
+  QPointer<TFormZaznaczParam> zaznaczParam_;
+  QPointer<TFormImportPunktow> importPunktow_;
+  QPointer<TFEksportPunktow> eksportPunktow_;
+  QPointer<TFPobierzWspolrzedne> pobierzXY_;
+  QPointer<TFSymbole> symbole_;
+  TOpcjeZrzutu opcjeZrzutu_;  // the section dump frame's check boxes
+  QPointer<TFormRastry> rastry_;
+  QPointer<TFormWczytajRaster> wczytajRaster_;
   TFormRysujOkno* oknoNarzedzi_ = nullptr;
   TFOpcje* opcje_ = nullptr;
   TFormUstawienia* ustawienia_ = nullptr;
@@ -122,8 +203,5 @@ class TFPlanora : public QMainWindow {
   QLabel* panel0_ = nullptr;
   QLabel* panel1_ = nullptr;
 };
-
-// The program's main window (null before it exists).
-TFPlanora* OknoGlowne();
 
 }  // namespace planora

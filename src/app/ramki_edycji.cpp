@@ -13,9 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/planora.h"
-#include "app/rys.h"
-#include "edit/modyfikacja.h"
+#include "edit/narzedzia_edycji.h"
 #include "model/cp1250.h"
 #include "model/dokument.h"
 
@@ -38,11 +36,11 @@ QLineEdit* EdycjaMetrow(QWidget* rodzic, std::int64_t& wartosc, std::function<vo
   return e;
 }
 
-QComboBox* ListaTrybow(QWidget* rodzic) {
+QComboBox* ListaTrybow(QWidget* rodzic, int tryb) {
   auto* c = new QComboBox(rodzic);
   c->addItems({QStringLiteral("Wewnątrz"), QStringLiteral("Wew.-przecinanie"), QStringLiteral("Na zewnątrz"),
                QStringLiteral("Na zew.-przecinanie")});
-  c->setCurrentIndex(OpcjeEdycji().TrybOgrodzenia);
+  c->setCurrentIndex(tryb);
   return c;
 }
 
@@ -131,36 +129,37 @@ TFramePunkt::TFramePunkt(QWidget* parent) : QWidget(parent) {
   connect(StaleOpisu, &QCheckBox::toggled, this, stan);
 }
 
-TFrameTrybOgrodzenia::TFrameTrybOgrodzenia(const QString& etykieta, QWidget* parent) : QWidget(parent) {
+TFrameTrybOgrodzenia::TFrameTrybOgrodzenia(const QString& etykieta, TOpcjeEdycji& opcje, QWidget* parent)
+    : QWidget(parent) {
   auto* l = new QVBoxLayout(this);
   l->addWidget(new QLabel(etykieta, this));
-  Tryb = ListaTrybow(this);
+  Tryb = ListaTrybow(this, opcje.TrybOgrodzenia);
   l->addWidget(Tryb);
   TylkoAktywna = new QCheckBox(QStringLiteral("Tylko war. aktywna"), this);
-  TylkoAktywna->setChecked(OpcjeEdycji().TylkoWarstwaAktywna);
+  TylkoAktywna->setChecked(opcje.TylkoWarstwaAktywna);
   l->addWidget(TylkoAktywna);
-  connect(Tryb, &QComboBox::currentIndexChanged, this, [this](int i) {
+  connect(Tryb, &QComboBox::currentIndexChanged, this, [this, &opcje](int i) {
     if (i < 0) return;
-    OpcjeEdycji().TrybOgrodzenia = static_cast<std::uint16_t>(i);
+    opcje.TrybOgrodzenia = static_cast<std::uint16_t>(i);
     if (Zmiana) Zmiana();
   });
-  connect(TylkoAktywna, &QCheckBox::toggled, this, [this](bool b) {
-    OpcjeEdycji().TylkoWarstwaAktywna = b;
+  connect(TylkoAktywna, &QCheckBox::toggled, this, [this, &opcje](bool b) {
+    opcje.TylkoWarstwaAktywna = b;
     if (Zmiana) Zmiana();
   });
 }
 
-TFrameOgrodzenie::TFrameOgrodzenie(std::function<void()> usun, QWidget* parent)
-    : TFrameTrybOgrodzenia(QStringLiteral("Typ ogrodzenia:"), parent) {
+TFrameOgrodzenie::TFrameOgrodzenie(TOpcjeEdycji& opcje, std::function<void()> usun, QWidget* parent)
+    : TFrameTrybOgrodzenia(QStringLiteral("Typ ogrodzenia:"), opcje, parent) {
   setObjectName(QStringLiteral("TFrameOgrodzenie"));
   Usun = new QPushButton(QStringLiteral("Usuń ogrodzenie"), this);
   layout()->addWidget(Usun);
   connect(Usun, &QPushButton::clicked, this, [usun] { usun(); });
 }
 
-TFrameOgrodzenieWielokat::TFrameOgrodzenieWielokat(std::function<void()> zamknij, std::function<void()> usun,
-                                                   QWidget* parent)
-    : TFrameTrybOgrodzenia(QStringLiteral("Typ ogrodzenia:"), parent) {
+TFrameOgrodzenieWielokat::TFrameOgrodzenieWielokat(TOpcjeEdycji& opcje, std::function<void()> zamknij,
+                                                   std::function<void()> usun, QWidget* parent)
+    : TFrameTrybOgrodzenia(QStringLiteral("Typ ogrodzenia:"), opcje, parent) {
   setObjectName(QStringLiteral("TFrameOgrodzenieWielokat"));
   Zamknij = new QPushButton(QStringLiteral("Zamknij"), this);
   Usun = new QPushButton(QStringLiteral("Usuń"), this);
@@ -170,15 +169,14 @@ TFrameOgrodzenieWielokat::TFrameOgrodzenieWielokat(std::function<void()> zamknij
   connect(Usun, &QPushButton::clicked, this, [usun] { usun(); });
 }
 
-TFrameUsunOgrodzenie::TFrameUsunOgrodzenie(QWidget* parent)
-    : TFrameTrybOgrodzenia(QStringLiteral("Tryb ogrodzenia"), parent) {
+TFrameUsunOgrodzenie::TFrameUsunOgrodzenie(TOpcjeEdycji& opcje, QWidget* parent)
+    : TFrameTrybOgrodzenia(QStringLiteral("Tryb ogrodzenia"), opcje, parent) {
   setObjectName(QStringLiteral("TFrameUsunOgrodzenie"));
 }
 
-TFramePrzesunKopiuj::TFramePrzesunKopiuj(bool kopia, std::function<void()> restart, QWidget* parent)
-    : TFrameTrybOgrodzenia(QStringLiteral("Tryb ogrodzenia"), parent) {
+TFramePrzesunKopiuj::TFramePrzesunKopiuj(bool kopia, TOpcjeEdycji& o, std::function<void()> restart, QWidget* parent)
+    : TFrameTrybOgrodzenia(QStringLiteral("Tryb ogrodzenia"), o, parent) {
   setObjectName(kopia ? QStringLiteral("TFrameKopiuj") : QStringLiteral("TFramePrzesun"));
-  TOpcjeEdycji& o = OpcjeEdycji();
   UzyjOgrodzenia = new QCheckBox(QStringLiteral("Uzyj ogrodzenia"), this);
   UzyjOgrodzenia->setChecked(o.UzyjOgrodzenia);
   UzyjOgrodzenia->setEnabled(Dokument().OgrodzeniePokazane);
@@ -187,17 +185,17 @@ TFramePrzesunKopiuj::TFramePrzesunKopiuj(bool kopia, std::function<void()> resta
   layout()->addWidget(UzyjOgrodzenia);
   layout()->addWidget(Opcja);
   Zmiana = restart;
-  connect(UzyjOgrodzenia, &QCheckBox::toggled, this, [restart](bool b) {
-    OpcjeEdycji().UzyjOgrodzenia = b;
+  connect(UzyjOgrodzenia, &QCheckBox::toggled, this, [restart, &o](bool b) {
+    o.UzyjOgrodzenia = b;
     restart();
   });
-  connect(Opcja, &QCheckBox::toggled, this, [restart, kopia](bool b) {
-    (kopia ? OpcjeEdycji().WieleRazy : OpcjeEdycji().TylkoOpisyPunktow) = b;
+  connect(Opcja, &QCheckBox::toggled, this, [restart, kopia, &o](bool b) {
+    (kopia ? o.WieleRazy : o.TylkoOpisyPunktow) = b;
     restart();
   });
 }
 
-TFrameWybierzMarker::TFrameWybierzMarker(QWidget* parent) : QWidget(parent) {
+TFrameWybierzMarker::TFrameWybierzMarker(TOpcjeEdycji& opcje, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TFrameWybierzMarker"));
   auto* l = new QHBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 0);
@@ -206,23 +204,24 @@ TFrameWybierzMarker::TFrameWybierzMarker(QWidget* parent) : QWidget(parent) {
     b->setText(QString::number(i + 1));
     b->setCheckable(true);
     b->setAutoExclusive(true);
-    b->setChecked(OpcjeEdycji().NumerMarkera == i + 1);
+    b->setChecked(opcje.NumerMarkera == i + 1);
     Przyciski[i] = b;
     l->addWidget(b);
-    connect(b, &QToolButton::toggled, this, [i](bool on) {
-      if (on) OpcjeEdycji().NumerMarkera = i + 1;
+    connect(b, &QToolButton::toggled, this, [i, &opcje](bool on) {
+      if (on) opcje.NumerMarkera = i + 1;
     });
   }
 }
 
-TFormSzukajPunktu::TFormSzukajPunktu(QWidget* parent) : QWidget(parent, Qt::Tool) {
+TFormSzukajPunktu::TFormSzukajPunktu(TNarzedzia& narzedzia, QWidget* parent)
+    : QWidget(parent, Qt::Tool), narzedzia_(narzedzia) {
   setObjectName(QStringLiteral("TFormSzukajPunktu"));
   setWindowTitle(QStringLiteral("Szukaj punktu"));
   auto* l = new QGridLayout(this);
   l->addWidget(new QLabel(QStringLiteral("Podaj numer punktu:"), this), 0, 0, 1, 2);
   Numer = new QLineEdit(this);
   l->addWidget(Numer, 1, 0, 1, 2);
-  Markery = new TFrameWybierzMarker(this);
+  Markery = new TFrameWybierzMarker(narzedzia.OpcjeEdycji, this);
   l->addWidget(Markery, 2, 0, 1, 2);
   Szukaj = new QPushButton(QStringLiteral("Szukaj"), this);
   Zamknij = new QPushButton(QStringLiteral("Zamknij"), this);
@@ -236,16 +235,7 @@ TFormSzukajPunktu::TFormSzukajPunktu(QWidget* parent) : QWidget(parent, Qt::Tool
 void TFormSzukajPunktu::Wykonaj() {
   Numer->setFocus();
   Numer->selectAll();
-  TDokument& d = Dokument();
-  const int nr = OpcjeEdycji().NumerMarkera;
-  if (SzukajPunktu(d, Do1250(Numer->text()), nr) == 0) return;
-  TFPlanora* okno = OknoGlowne();
-  if (!okno) return;
-  TRys* rys = okno->Rys();
-  TNarzedzia& n = rys->Narzedzia();
-  n.UkryjPodglad();
-  WidokNaMarkery(d, nr, rys->Widok());
-  n.Przerysuj();
+  PokazSzukanyPunkt(narzedzia_, Do1250(Numer->text()));
 }
 
 }  // namespace planora

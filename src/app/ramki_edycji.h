@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include "edit/modyfikacja.h"
+
 class QCheckBox;
 class QComboBox;
 class QFontComboBox;
@@ -13,6 +15,8 @@ class QPushButton;
 class QToolButton;
 
 namespace planora {
+
+class TNarzedzia;
 
 // The polygon tool: "Zamknij wielokat".
 class TFrameRysujWielokaty : public QWidget {
@@ -55,10 +59,11 @@ class TFramePunkt : public QWidget {
   std::function<void()> Zmiana;
 };
 
-// Mode list and "Tylko war. aktywna"; the fence frames add their buttons.
+// Mode list and "Tylko war. aktywna" over the tool host's edit options; the
+// fence frames add their buttons.
 class TFrameTrybOgrodzenia : public QWidget {
  public:
-  TFrameTrybOgrodzenia(const QString& etykieta, QWidget* parent = nullptr);
+  TFrameTrybOgrodzenia(const QString& etykieta, TOpcjeEdycji& opcje, QWidget* parent = nullptr);
   QComboBox* Tryb;
   QCheckBox* TylkoAktywna;
   std::function<void()> Zmiana;  // move and copy restart their tool
@@ -66,56 +71,60 @@ class TFrameTrybOgrodzenia : public QWidget {
 
 class TFrameOgrodzenie : public TFrameTrybOgrodzenia {
  public:
-  explicit TFrameOgrodzenie(std::function<void()> usun, QWidget* parent = nullptr);
+  TFrameOgrodzenie(TOpcjeEdycji& opcje, std::function<void()> usun, QWidget* parent = nullptr);
   QPushButton* Usun;
 };
 
 class TFrameOgrodzenieWielokat : public TFrameTrybOgrodzenia {
  public:
-  TFrameOgrodzenieWielokat(std::function<void()> zamknij, std::function<void()> usun, QWidget* parent = nullptr);
+  TFrameOgrodzenieWielokat(TOpcjeEdycji& opcje, std::function<void()> zamknij, std::function<void()> usun,
+                           QWidget* parent = nullptr);
   QPushButton* Zamknij;
   QPushButton* Usun;
 };
 
 class TFrameUsunOgrodzenie : public TFrameTrybOgrodzenia {
  public:
-  explicit TFrameUsunOgrodzenie(QWidget* parent = nullptr);
+  explicit TFrameUsunOgrodzenie(TOpcjeEdycji& opcje, QWidget* parent = nullptr);
 };
 
 // Move (kopia = false: "Tylko opisy punktów") and copy (kopia = true: "Wiele razy").
 class TFramePrzesunKopiuj : public TFrameTrybOgrodzenia {
  public:
-  TFramePrzesunKopiuj(bool kopia, std::function<void()> restart, QWidget* parent = nullptr);
+  TFramePrzesunKopiuj(bool kopia, TOpcjeEdycji& opcje, std::function<void()> restart, QWidget* parent = nullptr);
   QCheckBox* UzyjOgrodzenia;
   QCheckBox* Opcja;
 };
 class TFramePrzesun : public TFramePrzesunKopiuj {
  public:
-  explicit TFramePrzesun(std::function<void()> restart, QWidget* parent = nullptr)
-      : TFramePrzesunKopiuj(false, std::move(restart), parent) {}
+  TFramePrzesun(TOpcjeEdycji& opcje, std::function<void()> restart, QWidget* parent = nullptr)
+      : TFramePrzesunKopiuj(false, opcje, std::move(restart), parent) {}
 };
 class TFrameKopiuj : public TFramePrzesunKopiuj {
  public:
-  explicit TFrameKopiuj(std::function<void()> restart, QWidget* parent = nullptr)
-      : TFramePrzesunKopiuj(true, std::move(restart), parent) {}
+  TFrameKopiuj(TOpcjeEdycji& opcje, std::function<void()> restart, QWidget* parent = nullptr)
+      : TFramePrzesunKopiuj(true, opcje, std::move(restart), parent) {}
 };
 
 // Four toggle buttons choosing NumerMarkera.
 class TFrameWybierzMarker : public QWidget {
  public:
-  explicit TFrameWybierzMarker(QWidget* parent = nullptr);
+  explicit TFrameWybierzMarker(TOpcjeEdycji& opcje, QWidget* parent = nullptr);
   QToolButton* Przyciski[4];
 };
 
-// "Szukaj punktu".
+// "Szukaj punktu" over the map view's tool host.
 class TFormSzukajPunktu : public QWidget {
  public:
-  explicit TFormSzukajPunktu(QWidget* parent = nullptr);
+  TFormSzukajPunktu(TNarzedzia& narzedzia, QWidget* parent = nullptr);
   QLineEdit* Numer;
   QPushButton* Szukaj;
   QPushButton* Zamknij;
   TFrameWybierzMarker* Markery;
   void Wykonaj();
+
+ private:
+  TNarzedzia& narzedzia_;
 };
 
 }  // namespace planora

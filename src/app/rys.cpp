@@ -33,25 +33,75 @@ TMysz Zdarzenie(const QMouseEvent* e, Qt::MouseButton przycisk, bool podwojny = 
 
 }  // namespace
 
-TRys::TRys(QWidget* parent) : QWidget(parent), narzedzia_(widok_, bitmapa_, *this) {
+// An image over the map that follows the cursor; the map is not repainted.
+class TObrazPlywajacy : public QWidget {
+ public:
+  explicit TObrazPlywajacy(QWidget* rodzic) : QWidget(rodzic) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setObjectName(QStringLiteral("ObrazPlywajacy"));
+  }
+  void Ustaw(const QImage& obraz, QPoint goracy) {
+    obraz_ = obraz;
+    goracy_ = goracy;
+    resize(obraz.size());
+    update();
+  }
+  void PrzesunDo(int kolumna, int wiersz) { move(kolumna - goracy_.x(), wiersz - goracy_.y()); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.drawImage(0, 0, obraz_);
+  }
+
+ private:
+  QImage obraz_;
+  QPoint goracy_;
+};
+
+TRys::TRys(QWidget* parent)
+    : QWidget(parent), dok_(Dokument()), narzedzia_(dok_, widok_, bitmapa_, *this) {
   setObjectName(QStringLiteral("Rys"));
+  setAccessibleName(QStringLiteral("mapa"));
+  setAccessibleDescription(QStringLiteral("Widok mapy"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setMinimumSize(64, 64);
 }
 
+TRys::~TRys() { delete plywajacy_; }
+
+void TRys::UstawObrazPlywajacy(const QImage& obraz, QPoint goracy) {
+  if (!plywajacy_) plywajacy_ = new TObrazPlywajacy(this);
+  plywajacy_->Ustaw(obraz, goracy);
+}
+
+void TRys::PrzesunObrazPlywajacy(int kolumna, int wiersz) {
+  if (!plywajacy_) return;
+  plywajacy_->PrzesunDo(kolumna, wiersz);
+  plywajacy_->show();
+}
+
+void TRys::UkryjObrazPlywajacy() {
+  if (plywajacy_) plywajacy_->hide();
+}
+
+void TRys::UsunObrazPlywajacy() { delete plywajacy_; }
+
 void TRys::PokazWidok() {
   widok_.DopasujRozmiar(std::max(1, width()), std::max(1, height()));
   bitmapa_ = QImage(widok_.W, widok_.H, QImage::Format_RGB32);
-  bitmapa_.fill(KolorQ(Dokument().Opcje.KolorTla));
+  bitmapa_.fill(KolorQ(dok_.Opcje.KolorTla));
   update();
 }
 
 void TRys::DopasujRozmiar() {
   if (width() <= 0 || height() <= 0) return;
   if (widok_.W == width() && widok_.H == height() && !bitmapa_.isNull()) return;
-  narzedzia_.ZmianaRozmiaru(width(), height());
+  // A view that is a window of its own is resized as the main window is.
+  narzedzia_.ZmianaRozmiaru(width(), height(), zmianaOkna_ || isWindow());
 }
 
 void TRys::Pokaz() { update(); }
@@ -62,7 +112,14 @@ void TRys::Przerysuj() {
     bitmapa_ = QImage(widok_.W, widok_.H, QImage::Format_RGB32);
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  TMalarz(Dokument(), widok_, bitmapa_).Przerysuj();
+  TMalarz malarz(dok_, widok_, bitmapa_);
+  // The insertion cross of a new symbol pattern belongs to this view.
+  if (!malarz.Haki.PunktWstawienia)
+    malarz.Haki.PunktWstawienia = [this]() -> std::optional<TPunktSwiata> {
+      if (!narzedzia_.PunktWstawienia) return std::nullopt;
+      return TPunktSwiata{narzedzia_.PunktWstawienia->X, narzedzia_.PunktWstawienia->Y};
+    };
+  malarz.Przerysuj();
   QApplication::restoreOverrideCursor();
   update();
 }
@@ -98,7 +155,7 @@ void TRys::UstawKursor(int id) {
 
 void TRys::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  const QRgb tlo = KolorQ(Dokument().Opcje.KolorTla);
+  const QRgb tlo = KolorQ(dok_.Opcje.KolorTla);
   if (dx_ != 0 || dy_ != 0 || bitmapa_.size() != size()) p.fillRect(rect(), QColor(tlo));
   if (!bitmapa_.isNull()) p.drawImage(QPoint(dx_, dy_), bitmapa_);
 }
@@ -126,7 +183,12 @@ void TRys::wheelEvent(QWheelEvent* e) {
   const int d = e->angleDelta().y();
   if (d == 0) return;
   // A wheel turned towards the user gives a negative delta.
-  narzedzia_.Kolko(d < 0);
+  if (KolkoGIS) {
+    const QPoint p = e->position().toPoint();
+    narzedzia_.KolkoWokolPunktu(d > 0, p.x(), p.y());
+  } else {
+    narzedzia_.Kolko(d < 0);
+  }
   e->accept();
 }
 

@@ -22,6 +22,8 @@
 #include "model/cp1250.h"
 #include "model/dokument.h"
 #include "model/komunikaty.h"
+#include "model/warstwy.h"
+#include "model/dziennik.h"
 
 namespace planora {
 namespace {
@@ -58,12 +60,6 @@ class TProbkaWarstwy : public QStyledItemDelegate {
     p->restore();
   }
 };
-
-void ZapalWszystkie(bool widoczne) {
-  TDokument& d = Dokument();
-  for (std::size_t i = 1; i < d.TWar.size(); ++i) d.TWar[i].Widoczna = widoczne ? 1 : 0;
-  d.Zmieniony = true;
-}
 
 }  // namespace
 
@@ -136,13 +132,7 @@ int TFrameWarstwy::WierszPod(int y) const {
 }
 
 void TFrameWarstwy::PrzeniesWKolejnosci(int zWiersza, int doWiersza) {
-  auto& k = Dokument().TWarKolejnosc;
-  const int z = zWiersza + 1, cel = doWiersza + 1;
-  if (z < 1 || cel < 1 || z >= static_cast<int>(k.size()) || cel >= static_cast<int>(k.size()) || z == cel) return;
-  const std::int32_t w = k[z];
-  k.erase(k.begin() + z);
-  k.insert(k.begin() + cel, w);
-  Dokument().Zmieniony = true;
+  planora::PrzeniesWKolejnosci(Dokument(), zWiersza + 1, doWiersza + 1);
 }
 
 void TFrameWarstwy::mousePressEvent(QMouseEvent* e) {
@@ -155,15 +145,12 @@ void TFrameWarstwy::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::RightButton && e->button() != Qt::MiddleButton) return;
   const int w = WarstwaWiersza(r);
   if (w < 0) return;
-  TDokument& d = Dokument();
   switch (columnAt(e->position().toPoint().x())) {
     case 0:
-      d.TWar[w].Widoczna = d.TWar[w].Widoczna ? 0 : 1;
-      d.Zmieniony = true;
+      PrzelaczWidocznosc(Dokument(), w);
       break;
     case 1:
-      d.TWar[w].Zablokowana = d.TWar[w].Zablokowana ? 0 : 1;
-      d.Zmieniony = true;
+      PrzelaczBlokade(Dokument(), w);
       break;
     case 3:
     case 4:
@@ -286,7 +273,10 @@ void TFormWarstwy::Usun() {
     return;
   }
   if (!Pytanie(QStringLiteral("Usunąć warstwę razem z zawartością?\nDane zostaną bezpowrotnie stracone!"))) return;
-  d.UsunWarstwe(w);
+  {
+    TKrok krok(d, QStringLiteral("Usuń warstwę"));
+    d.UsunWarstwe(w);
+  }
   Odswiez(true);
 }
 
@@ -310,31 +300,24 @@ void TFormWarstwy::Aktywuj() {
 void TFormWarstwy::Widocznosc() {
   const int w = Wybrana();
   if (w < 1) return;
-  auto& war = Dokument().TWar[w];
-  war.Widoczna = war.Widoczna ? 0 : 1;
-  Dokument().Zmieniony = true;
+  PrzelaczWidocznosc(Dokument(), w);
   Odswiez(true);
 }
 
 void TFormWarstwy::Blokada() {
   const int w = Wybrana();
   if (w < 1) return;
-  auto& war = Dokument().TWar[w];
-  war.Zablokowana = war.Zablokowana ? 0 : 1;
-  Dokument().Zmieniony = true;
+  PrzelaczBlokade(Dokument(), w);
   Odswiez(true);
 }
 
 void TFormWarstwy::WidocznyG() {
-  TDokument& d = Dokument();
-  for (auto& war : d.TWar)
-    if (war.WarstwaKartum) war.Widoczna = war.Widoczna ? 0 : 1;
-  d.Zmieniony = true;
+  PrzelaczWidocznoscKartum(Dokument());
   Odswiez(true);
 }
 
 void TFormWarstwy::Wszystkie(bool widoczne) {
-  ZapalWszystkie(widoczne);
+  UstawWidocznoscWszystkich(Dokument(), widoczne);
   Odswiez(true);
 }
 
@@ -406,7 +389,7 @@ void TFormWlasciwosciWarstwy::PokazKolor() {
 void TFormWlasciwosciWarstwy::Ustaw(int warstwa, TFrameWarstwy* siatka) {
   const TDokument& d = Dokument();
   if (warstwa < 0 || warstwa >= static_cast<int>(d.TWar.size())) return;
-  warstwa_ = warstwa;
+  idWarstwy_ = d.TWar[warstwa].Id;
   siatka_ = siatka;
   const TWarstwa& w = d.TWar[warstwa];
   setWindowTitle(QStringLiteral("Właściwości warstwy: ") + Z1250(w.Nazwa));
@@ -430,8 +413,14 @@ void TFormWlasciwosciWarstwy::Ustaw(int warstwa, TFrameWarstwy* siatka) {
 
 void TFormWlasciwosciWarstwy::Zatwierdz() {
   TDokument& d = Dokument();
-  if (warstwa_ < 0 || warstwa_ >= static_cast<int>(d.TWar.size())) return hide();
-  TWarstwa& w = d.TWar[warstwa_];
+  // The window follows its layer: indexes shift when another layer goes.
+  const int warstwa = WarstwaOId(d, idWarstwy_);
+  if (warstwa < 0) {
+    Komunikat(QStringLiteral("Warstwa już nie istnieje!"));
+    hide();
+    return;
+  }
+  const TWarstwa& w = d.TWar[warstwa];
   const QString nazwa = Nazwa->text();
   if (nazwa.isEmpty()) {
     Komunikat(QStringLiteral("Nazwa warstwy nie może by pusta!"));
@@ -441,13 +430,14 @@ void TFormWlasciwosciWarstwy::Zatwierdz() {
     Komunikat(QStringLiteral("Nie można zmieni dla warstwy Kartum"));
     return;
   }
-  w.Nazwa = Do1250(nazwa);
-  w.Opis = Do1250(Opis->text());
-  w.Widoczna = Widoczna->isChecked() ? 1 : 0;
-  w.Zablokowana = Zablokowana->isChecked() ? 1 : 0;
-  w.TypLinii = static_cast<std::uint32_t>(TypLinii->currentIndex() + 1);
-  w.Kolor = kolor_;
-  d.Zmieniony = true;
+  TAtrybutyWarstwy a;
+  a.Nazwa = Do1250(nazwa);
+  a.Opis = Do1250(Opis->text());
+  a.Widoczna = Widoczna->isChecked();
+  a.Zablokowana = Zablokowana->isChecked();
+  a.TypLinii = static_cast<std::uint32_t>(TypLinii->currentIndex() + 1);
+  a.Kolor = kolor_;
+  UstawAtrybutyWarstwy(d, warstwa, a);
   if (siatka_) siatka_->Odswiez();
   OdswiezComboWarstw();
   hide();
@@ -495,7 +485,10 @@ void TFormNowaWarstwa::Zatwierdz() {
     Komunikat(QStringLiteral("Uzupełnij nazwę warstwy!"));
     return;
   }
-  d.DodajWarstwe(nazwa, Do1250(Opis->text()));
+  {
+    TKrok krok(d, QStringLiteral("Nowa warstwa"));
+    d.DodajWarstwe(nazwa, Do1250(Opis->text()));
+  }
   accept();
 }
 

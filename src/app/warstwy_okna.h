@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <QDialog>
+#include <QPointer>
 #include <QTableWidget>
 
 class QCheckBox;
@@ -39,7 +40,7 @@ class TFrameWarstwy : public QTableWidget {
  private:
   int WierszPod(int y) const;
   int ciagniety_ = -1;
-  TFormWlasciwosciWarstwy* wlasciwosci_ = nullptr;
+  QPointer<TFormWlasciwosciWarstwy> wlasciwosci_;
 };
 
 class TFormWarstwy : public QWidget {
@@ -90,7 +91,7 @@ class TFormWlasciwosciWarstwy : public QDialog {
 
  private:
   void PokazKolor();
-  int warstwa_ = -1;
+  std::uint64_t idWarstwy_ = 0;  // the layer shown (its identity, not its index)
   std::uint32_t kolor_ = 0;
   TFrameWarstwy* siatka_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "cli/dokument_json.h"
 #include "cli/polecenia.h"
 #include "cli/wspolne.h"
+#include "model/plik.h"
 
 namespace planora::cli {
 namespace {
@@ -11,16 +12,20 @@ namespace {
 int Build(const QStringList& a) {
   if (a.size() != 2)
     return BladUzycia(QStringLiteral("build"), QStringLiteral("build takes a JSON file and an output document"));
-  QFile f(a[0]);
-  if (!f.open(QIODevice::ReadOnly)) return Blad(QStringLiteral("Błąd odczytu pliku!"));
-  const QByteArray tekst = f.readAll();
-  if (f.error() != QFileDevice::NoError) return Blad(QStringLiteral("Błąd odczytu pliku!"));
-  std::string opis;
-  const auto json = ParsujJson(std::string_view(tekst.constData(), static_cast<std::size_t>(tekst.size())), opis);
-  if (!json) return Blad(a[0] + QStringLiteral(": invalid JSON: ") + QString::fromStdString(opis));
+  if (const int kod = WyjscieNieJestWejsciem(QStringLiteral("build"), a[1], {a[0]})) return kod;
+  QFile f;
+  if (!OtworzDoOdczytu(f, a[0])) return Blad(QStringLiteral("Błąd odczytu pliku!"));
+  // Read as a stream: each element goes into the document as it is read.
+  TZrodloPlik zrodlo(f);
   TDokument dok;
   QString blad;
-  if (!JsonDoDokumentu(*json, dok, blad)) return Blad(a[0] + QStringLiteral(": ") + blad);
+  switch (CzytajJson(zrodlo, dok, blad)) {
+    case TWynikJson::Ok: break;
+    case TWynikJson::BladOdczytu: return Blad(QStringLiteral("Błąd odczytu pliku!"));
+    case TWynikJson::BladSkladni: return Blad(a[0] + QStringLiteral(": invalid JSON: ") + blad);
+    case TWynikJson::BladSchematu: return Blad(a[0] + QStringLiteral(": ") + blad);
+  }
+  f.close();
   TWejWyj ww;
   return ZapiszDokumentCli(dok, ww, a[1]);
 }
@@ -33,9 +38,11 @@ const TRejestracja rejestracja({
     "      table is rebuilt on save; \"Wersja\" is ignored: version 2 is written only when arcs are.\n"
     "      Missing \"TWar\"/\"TWarKolejnosc\" mean the default layer set (a missing order with \"TWar\"\n"
     "      the identity order), missing \"Opcje\" or option fields the defaults, missing\n"
-    "      \"PlikiOdniesienia\" none, a missing element field 0 or \"\". Exit 1 with a description for\n"
-    "      JSON that does not fit the schema (bad value, layer not in the table, a character without\n"
-    "      a Windows-1250 encoding), with \"Błąd zapisu do pliku!\" when OUT.plr cannot be written.",
+    "      \"PlikiOdniesienia\" none, a missing element field 0 or \"\". Members may come in any order;\n"
+    "      of a repeated member the first counts. Read as a stream, each element into the drawing as\n"
+    "      it comes. Exit 1 with a description of the first problem met for JSON that does not fit\n"
+    "      the schema (bad value, layer not in the table, a character without a Windows-1250\n"
+    "      encoding), with \"Błąd zapisu do pliku!\" when OUT.plr cannot be written.",
     Build,
 });
 

@@ -14,6 +14,7 @@
 #include "geodesy/konwersja.h"
 #include "model/liczby.h"
 #include "model/opcje.h"
+#include "model/plik.h"
 
 namespace planora::cli {
 namespace {
@@ -131,16 +132,18 @@ void KonwertujLinie(const TKonwersjaWsadowa& k, std::string_view tekst, long lon
 // Reads the input in blocks of whole lines; each block is shared by the
 // processors (each with its own PROJ context), its parts written in order.
 int Wsadowo(const TKonwersjaWsadowa& k, const QString& plik) {
+  // A named input must be a regular file (a device could be read for ever);
+  // a pipe comes through standard input.
   QFile wejscie;
   const bool ok = plik == QLatin1String("-") ? wejscie.open(stdin, QIODevice::ReadOnly)
-                                              : (wejscie.setFileName(plik), wejscie.open(QIODevice::ReadOnly));
+                                              : JestPlikiem(plik) && OtworzDoOdczytu(wejscie, plik);
   if (!ok) return Blad(QStringLiteral("Błąd odczytu pliku!"));
   constexpr std::size_t kBlok = 8 << 20;
   constexpr std::size_t kMinNaWatek = 64 << 10;
   const unsigned watkow = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
   std::string bufor;
   long long numer = 1;
-  bool bledy = false, koniec = false;
+  bool bledy = false, koniec = false, pomijana = false;
   std::vector<TCzesc> czesci;
   while (!koniec) {
     const std::size_t jest = bufor.size();
@@ -149,11 +152,26 @@ int Wsadowo(const TKonwersjaWsadowa& k, const QString& plik) {
     if (n < 0) return Blad(QStringLiteral("Błąd odczytu pliku!"));
     bufor.resize(jest + static_cast<std::size_t>(n));
     koniec = n == 0;
+    if (pomijana) {
+      // The rest of a line longer than a block, skipped to its end.
+      const std::size_t nl = bufor.find('\n');
+      if (nl == std::string::npos) {
+        bufor.clear();
+        continue;
+      }
+      bufor.erase(0, nl + 1);
+      ++numer;
+      pomijana = false;
+    }
     // Whole lines only; at the end the last line may lack its "\n".
-    std::size_t dlugosc = koniec ? bufor.size() : bufor.rfind('\n') + 1;
+    const std::size_t dlugosc = koniec ? bufor.size() : bufor.rfind('\n') + 1;
     if (!koniec && dlugosc == 0) {
       if (bufor.size() < kBlok) continue;  // a short read: more is coming
-      dlugosc = bufor.size();             // one line longer than a block: taken as it is
+      // A line longer than a block holds no point.
+      Blad(QStringLiteral("Błąd w linii %1").arg(numer));
+      bledy = pomijana = true;
+      bufor.clear();
+      continue;
     }
     const std::string_view blok(bufor.data(), dlugosc);
     // Parts of about equal size, each ending with a whole line.
@@ -185,8 +203,10 @@ int Wsadowo(const TKonwersjaWsadowa& k, const QString& plik) {
     }
     numer = nr;
     bufor.erase(0, dlugosc);
+    // Output that cannot be written (a closed pipe, a full disk) ends the run;
+    // the command reports it.
+    if (std::ferror(stdout)) return 1;
   }
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) return Blad(QStringLiteral("Błąd zapisu do pliku!"));
   return bledy ? 1 : 0;
 }
 
@@ -241,8 +261,8 @@ const TRejestracja rejestracja(
      "(east) in metres, code 25 B and L in seconds of arc and h, code 26 geocentric X, Y, Z; rotation in radians; "
      "r3 is 0 for a plane target. K is the 1965 correction model 0, 1 or 2 (default 2). Exit 1 with the message "
      "when a code has no definition (\"Układ 42_83 nie jest obsługiwany.\"). With --batch the points come from "
-     "FILE (or standard input for - or nothing), one \"C1 C2 [C3]\" per line (blank-separated, \".\" decimal "
-     "point), and each gives one output line as above; lines starting with \"#\" and blank lines are copied "
+     "FILE (a regular file; standard input for - or nothing), one \"C1 C2 [C3]\" per line (blank-separated, "
+     "\".\" decimal point), and each gives one output line as above; lines starting with \"#\" and blank lines are copied "
      "through. A line that cannot be read or converted prints \"Błąd w linii N\" on stderr and gives no output "
      "line; the rest go on, and the exit code is 1 if any line failed. The lines are shared among the processors.",
      Wykonaj});

@@ -14,9 +14,10 @@ int Dump(const QStringList& a) {
   TWejWyj ww;
   // The file's own content: the reference files it names are listed, not read.
   if (const int kod = OtworzDokumentCli(dok, ww, a[0], false)) return kod;
-  const std::string json = DokumentDoJson(dok, ww.Czcionki, ww.WersjaOdczytana);
-  std::fwrite(json.data(), 1, json.size(), stdout);
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  // Streamed: nothing is allocated once the first byte is out, so running out
+  // of memory can only happen before (a message, and no output at all).
+  const bool ok = ZapiszJson(dok, ww.Czcionki, ww.WersjaOdczytana, stdout);
+  return ok && std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 const TRejestracja rejestracja({
@@ -28,6 +29,7 @@ const TRejestracja rejestracja({
     "      stored fields and the extent computed on reading), \"Opcje\" (every field of the options block)\n"
     "      and \"PlikiOdniesienia\". Only the file's own content: reference files are listed, not read.\n"
     "      Stored numbers are JSON integers; the arc angles are doubles printed to read back exactly.\n"
+    "      Written element by element as the drawing is walked: it needs no more memory than opening.\n"
     "      Exit 1 with \"Błąd podczas odczytu pliku!\" (not a document), the update message (newer\n"
     "      version) or \"Błąd odczytu pliku!\" (missing or damaged file).",
     Dump,

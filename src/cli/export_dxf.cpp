@@ -10,6 +10,7 @@ constexpr const char* kNazwa = "export-dxf";
 
 int Wykonaj(const QStringList& a) {
   if (a.size() != 2) return BladUzycia(kNazwa, QStringLiteral("expected DOC.plr OUT.dxf"));
+  if (const int kod = WyjscieNieJestWejsciem(kNazwa, a[1], {a[0]})) return kod;
   TDokument dok;
   if (const int kod = OtworzDokumentCli(dok, a[0])) return kod;
   TDxf dxf(dok);

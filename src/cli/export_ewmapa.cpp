@@ -13,6 +13,7 @@ int Wykonaj(const QStringList& a) {
   const TOpcjeEwmapy o = CzytajOpcjeEwmapy(a, false);
   if (!o.Blad.isEmpty()) return BladUzycia(kNazwa, o.Blad);
   if (o.Pozycyjne.size() != 2) return BladUzycia(kNazwa, QStringLiteral("expected DOC.plr OUT"));
+  if (const int kod = WyjscieNieJestWejsciem(kNazwa, o.Pozycyjne[1], {o.Pozycyjne[0]})) return kod;
   TDokument dok;
   if (const int kod = OtworzDokumentCli(dok, o.Pozycyjne[0])) return kod;
   TEWmapa ew(dok);

@@ -1,200 +1,68 @@
 #include "cli/json.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstring>
+
+#include "model/cp1250.h"
 
 namespace planora::cli {
 namespace {
 
-constexpr int kMaksGlebokosc = 512;
+constexpr std::size_t kOdczyt = 64 << 10;  // bytes read at a time
+constexpr std::size_t kZapis = 1 << 20;    // bytes written at a time
 
-class TParser {
- public:
-  TParser(std::string_view t, std::string& blad) : t_(t), blad_(blad) {}
+void DoUtf8(std::string& s, char32_t c) {
+  if (c < 0x80) {
+    s.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    s.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    s.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    s.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    s.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
 
-  std::optional<TJson> Calosc() {
-    TJson v;
-    if (!Wartosc(v, 0)) return std::nullopt;
-    Spacje();
-    if (p_ != t_.size()) {
-      Blad("unexpected text after the JSON value");
-      return std::nullopt;
-    }
-    return v;
-  }
+bool Cyfra(int c) { return c >= '0' && c <= '9'; }
 
- private:
-  bool Blad(const std::string& co) {
-    std::size_t linia = 1;
-    for (std::size_t i = 0; i < p_ && i < t_.size(); ++i)
-      if (t_[i] == '\n') ++linia;
-    blad_ = "line " + std::to_string(linia) + ": " + co;
-    return false;
-  }
-  void Spacje() {
-    while (p_ < t_.size() && (t_[p_] == ' ' || t_[p_] == '\t' || t_[p_] == '\n' || t_[p_] == '\r')) ++p_;
-  }
-  bool Slowo(std::string_view s) {
-    if (t_.substr(p_, s.size()) != s) return false;
-    p_ += s.size();
-    return true;
-  }
-  bool Wartosc(TJson& v, int glebokosc) {
-    if (glebokosc > kMaksGlebokosc) return Blad("nesting too deep");
-    Spacje();
-    if (p_ >= t_.size()) return Blad("unexpected end of the text");
-    const char c = t_[p_];
-    if (c == '{') return Obiekt(v, glebokosc);
-    if (c == '[') return Tablica(v, glebokosc);
-    if (c == '"') {
-      v.R = TJson::Rodzaj::Tekst;
-      return Napis(v.S);
-    }
-    if (c == '-' || (c >= '0' && c <= '9')) return Liczba(v);
-    if (Slowo("true")) { v.R = TJson::Rodzaj::Logiczna; v.B = true; return true; }
-    if (Slowo("false")) { v.R = TJson::Rodzaj::Logiczna; v.B = false; return true; }
-    if (Slowo("null")) { v.R = TJson::Rodzaj::Null; return true; }
-    return Blad("unexpected character");
-  }
-  bool Obiekt(TJson& v, int glebokosc) {
-    v.R = TJson::Rodzaj::Obiekt;
-    ++p_;
-    Spacje();
-    if (p_ < t_.size() && t_[p_] == '}') { ++p_; return true; }
-    for (;;) {
-      Spacje();
-      if (p_ >= t_.size() || t_[p_] != '"') return Blad("expected a member name");
-      std::string klucz;
-      if (!Napis(klucz)) return false;
-      Spacje();
-      if (p_ >= t_.size() || t_[p_] != ':') return Blad("expected ':'");
-      ++p_;
-      TJson w;
-      if (!Wartosc(w, glebokosc + 1)) return false;
-      v.Pola.emplace_back(std::move(klucz), std::move(w));
-      Spacje();
-      if (p_ < t_.size() && t_[p_] == ',') { ++p_; continue; }
-      if (p_ < t_.size() && t_[p_] == '}') { ++p_; return true; }
-      return Blad("expected ',' or '}'");
+// Each Windows-1250 byte as it appears inside a JSON string.
+struct TTablica1250 {
+  std::array<std::array<char, 8>, 256> Tekst{};
+  std::array<std::uint8_t, 256> Dlugosc{};
+  TTablica1250() {
+    for (int b = 0; b < 256; ++b) {
+      const char c = static_cast<char>(b);
+      const std::string s = JsonNapis(Z1250(std::string_view(&c, 1)));
+      const std::string_view w = std::string_view(s).substr(1, s.size() - 2);  // without the quotes
+      std::memcpy(Tekst[static_cast<std::size_t>(b)].data(), w.data(), w.size());
+      Dlugosc[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(w.size());
     }
   }
-  bool Tablica(TJson& v, int glebokosc) {
-    v.R = TJson::Rodzaj::Tablica;
-    ++p_;
-    Spacje();
-    if (p_ < t_.size() && t_[p_] == ']') { ++p_; return true; }
-    for (;;) {
-      TJson w;
-      if (!Wartosc(w, glebokosc + 1)) return false;
-      v.Elementy.push_back(std::move(w));
-      Spacje();
-      if (p_ < t_.size() && t_[p_] == ',') { ++p_; continue; }
-      if (p_ < t_.size() && t_[p_] == ']') { ++p_; return true; }
-      return Blad("expected ',' or ']'");
-    }
-  }
-  static void DoUtf8(std::string& s, char32_t c) {
-    if (c < 0x80) {
-      s.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-      s.push_back(static_cast<char>(0xC0 | (c >> 6)));
-      s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-      s.push_back(static_cast<char>(0xE0 | (c >> 12)));
-      s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-      s.push_back(static_cast<char>(0xF0 | (c >> 18)));
-      s.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-      s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-  }
-  bool Hex4(char32_t& c) {
-    if (p_ + 4 > t_.size()) return false;
-    c = 0;
-    for (int i = 0; i < 4; ++i) {
-      const char h = t_[p_++];
-      c <<= 4;
-      if (h >= '0' && h <= '9') c |= static_cast<char32_t>(h - '0');
-      else if (h >= 'a' && h <= 'f') c |= static_cast<char32_t>(h - 'a' + 10);
-      else if (h >= 'A' && h <= 'F') c |= static_cast<char32_t>(h - 'A' + 10);
-      else return false;
-    }
-    return true;
-  }
-  bool Napis(std::string& s) {
-    ++p_;  // opening quote
-    for (;;) {
-      if (p_ >= t_.size()) return Blad("unterminated string");
-      const char c = t_[p_++];
-      if (c == '"') return true;
-      if (static_cast<unsigned char>(c) < 0x20) return Blad("control character in a string");
-      if (c != '\\') {
-        s.push_back(c);
-        continue;
-      }
-      if (p_ >= t_.size()) return Blad("unterminated string");
-      const char e = t_[p_++];
-      switch (e) {
-        case '"': s.push_back('"'); break;
-        case '\\': s.push_back('\\'); break;
-        case '/': s.push_back('/'); break;
-        case 'b': s.push_back('\b'); break;
-        case 'f': s.push_back('\f'); break;
-        case 'n': s.push_back('\n'); break;
-        case 'r': s.push_back('\r'); break;
-        case 't': s.push_back('\t'); break;
-        case 'u': {
-          char32_t k;
-          if (!Hex4(k)) return Blad("bad \\u escape");
-          if (k >= 0xD800 && k < 0xDC00) {
-            char32_t d;
-            if (!Slowo("\\u") || !Hex4(d) || d < 0xDC00 || d >= 0xE000)
-              return Blad("unpaired surrogate in a \\u escape");
-            k = 0x10000 + ((k - 0xD800) << 10) + (d - 0xDC00);
-          } else if (k >= 0xDC00 && k < 0xE000) {
-            return Blad("unpaired surrogate in a \\u escape");
-          }
-          DoUtf8(s, k);
-          break;
-        }
-        default: return Blad("bad escape in a string");
-      }
-    }
-  }
-  bool Liczba(TJson& v) {
-    const std::size_t start = p_;
-    auto cyfry = [&] {
-      const std::size_t s = p_;
-      while (p_ < t_.size() && t_[p_] >= '0' && t_[p_] <= '9') ++p_;
-      return p_ > s;
-    };
-    if (t_[p_] == '-') ++p_;
-    if (p_ < t_.size() && t_[p_] == '0') ++p_;
-    else if (!cyfry()) return Blad("bad number");
-    if (p_ < t_.size() && t_[p_] == '.') {
-      ++p_;
-      if (!cyfry()) return Blad("bad number");
-    }
-    if (p_ < t_.size() && (t_[p_] == 'e' || t_[p_] == 'E')) {
-      ++p_;
-      if (p_ < t_.size() && (t_[p_] == '+' || t_[p_] == '-')) ++p_;
-      if (!cyfry()) return Blad("bad number");
-    }
-    v.R = TJson::Rodzaj::Liczba;
-    v.S.assign(t_.substr(start, p_ - start));
-    return true;
-  }
-
-  std::string_view t_;
-  std::string& blad_;
-  std::size_t p_ = 0;
 };
 
+const TTablica1250& Tablica1250() {
+  static const TTablica1250 t;
+  return t;
+}
+
 }  // namespace
+
+// ---------- tree ----------
+
+TJson::TJson() = default;
+TJson::~TJson() = default;
+TJson::TJson(const TJson&) = default;
+TJson::TJson(TJson&&) noexcept = default;
+TJson& TJson::operator=(const TJson&) = default;
+TJson& TJson::operator=(TJson&&) noexcept = default;
 
 const TJson* TJson::Pole(std::string_view klucz) const {
   for (const auto& [k, v] : Pola)
@@ -202,23 +70,285 @@ const TJson* TJson::Pole(std::string_view klucz) const {
   return nullptr;
 }
 
+std::optional<std::int64_t> CalkowitaZTekstu(std::string_view s) {
+  std::int64_t v = 0;
+  const auto [koniec, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || koniec != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+std::optional<double> RzeczywistaZTekstu(std::string_view s) {
+  double v = 0;
+  const auto [koniec, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || koniec != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
 std::optional<std::int64_t> TJson::Calkowita() const {
   if (R != Rodzaj::Liczba) return std::nullopt;
-  std::int64_t v = 0;
-  const auto [koniec, ec] = std::from_chars(S.data(), S.data() + S.size(), v);
-  if (ec != std::errc() || koniec != S.data() + S.size()) return std::nullopt;
-  return v;
+  return CalkowitaZTekstu(S);
 }
 
 std::optional<double> TJson::Rzeczywista() const {
   if (R != Rodzaj::Liczba) return std::nullopt;
-  double v = 0;
-  const auto [koniec, ec] = std::from_chars(S.data(), S.data() + S.size(), v);
-  if (ec != std::errc() || koniec != S.data() + S.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
+  return RzeczywistaZTekstu(S);
 }
 
-std::optional<TJson> ParsujJson(std::string_view tekst, std::string& blad) { return TParser(tekst, blad).Calosc(); }
+// ---------- sources ----------
+
+std::size_t TZrodloPamiec::Czytaj(char* cel, std::size_t ile) {
+  const std::size_t n = std::min({ile, porcja_, t_.size()});
+  std::memcpy(cel, t_.data(), n);
+  t_.remove_prefix(n);
+  return n;
+}
+
+std::size_t TZrodloPlik::Czytaj(char* cel, std::size_t ile) {
+  const qint64 n = plik_.read(cel, static_cast<qint64>(ile));
+  if (n >= 0) return static_cast<std::size_t>(n);
+  Blad = true;
+  return 0;
+}
+
+// ---------- reader ----------
+
+TCzytnikJson::TCzytnikJson(TZrodloJson& z) : z_(z), bufor_(new char[kOdczyt]) { p_ = k_ = bufor_.get(); }
+
+bool TCzytnikJson::Dolej() {
+  if (p_ != k_) return true;
+  const std::size_t n = z_.Blad ? 0 : z_.Czytaj(bufor_.get(), kOdczyt);
+  p_ = bufor_.get();
+  k_ = p_ + n;
+  return n > 0;
+}
+
+void TCzytnikJson::Blad(const char* co) {
+  throw TBladSkladni{"line " + std::to_string(linia_) + ": " + co};
+}
+
+int TCzytnikJson::Nastepny() {
+  for (;;) {
+    while (p_ < k_) {
+      const char c = *p_;
+      if (c == '\n') ++linia_;
+      else if (c != ' ' && c != '\t' && c != '\r') return static_cast<unsigned char>(c);
+      ++p_;
+    }
+    if (!Dolej()) return -1;
+  }
+}
+
+bool TCzytnikJson::Slowo(std::string_view s) {
+  // Literals are short: compare across a refill character by character.
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (p_ == k_ && !Dolej()) Blad(i ? "unexpected character" : "unexpected end of the text");
+    if (*p_ != s[i]) {
+      if (i) Blad("unexpected character");
+      return false;
+    }
+    ++p_;
+  }
+  return true;
+}
+
+bool TCzytnikJson::OtworzTablice() {
+  Wez();
+  if (Nastepny() != ']') return true;
+  Wez();
+  return false;
+}
+
+bool TCzytnikJson::OtworzObiekt() {
+  Wez();
+  if (Nastepny() != '}') return true;
+  Wez();
+  return false;
+}
+
+bool TCzytnikJson::DalejWTablicy() {
+  const int c = Nastepny();
+  if (c == ',' || c == ']') {
+    Wez();
+    return c == ',';
+  }
+  Blad("expected ',' or ']'");
+}
+
+bool TCzytnikJson::DalejWObiekcie() {
+  const int c = Nastepny();
+  if (c == ',' || c == '}') {
+    Wez();
+    return c == ',';
+  }
+  Blad("expected ',' or '}'");
+}
+
+void TCzytnikJson::Klucz(std::string& klucz) {
+  if (Nastepny() != '"') Blad("expected a member name");
+  Napis(klucz);
+  if (Nastepny() != ':') Blad("expected ':'");
+  Wez();
+}
+
+void TCzytnikJson::Hex4(char32_t& c) {
+  c = 0;
+  for (int i = 0; i < 4; ++i) {
+    if (p_ == k_ && !Dolej()) Blad("bad \\u escape");
+    const char h = *p_++;
+    c <<= 4;
+    if (h >= '0' && h <= '9') c |= static_cast<char32_t>(h - '0');
+    else if (h >= 'a' && h <= 'f') c |= static_cast<char32_t>(h - 'a' + 10);
+    else if (h >= 'A' && h <= 'F') c |= static_cast<char32_t>(h - 'A' + 10);
+    else Blad("bad \\u escape");
+  }
+}
+
+void TCzytnikJson::Napis(std::string& s) {
+  s.clear();
+  Wez();  // opening quote
+  for (;;) {
+    // Plain characters in bulk.
+    const char* q = p_;
+    while (q < k_ && *q != '"' && *q != '\\' && static_cast<unsigned char>(*q) >= 0x20) ++q;
+    s.append(p_, static_cast<std::size_t>(q - p_));
+    p_ = q;
+    if (p_ == k_) {
+      if (!Dolej()) Blad("unterminated string");
+      continue;
+    }
+    const char c = *p_++;
+    if (c == '"') return;
+    if (c != '\\') {
+      if (c == '\n') ++linia_;
+      Blad("control character in a string");
+    }
+    if (p_ == k_ && !Dolej()) Blad("unterminated string");
+    const char e = *p_++;
+    switch (e) {
+      case '"': s.push_back('"'); break;
+      case '\\': s.push_back('\\'); break;
+      case '/': s.push_back('/'); break;
+      case 'b': s.push_back('\b'); break;
+      case 'f': s.push_back('\f'); break;
+      case 'n': s.push_back('\n'); break;
+      case 'r': s.push_back('\r'); break;
+      case 't': s.push_back('\t'); break;
+      case 'u': {
+        char32_t k;
+        Hex4(k);
+        if (k >= 0xD800 && k < 0xDC00) {
+          char32_t d;
+          if (p_ == k_ && !Dolej()) Blad("unpaired surrogate in a \\u escape");
+          if (*p_ != '\\') Blad("unpaired surrogate in a \\u escape");
+          ++p_;
+          if (p_ == k_ && !Dolej()) Blad("unpaired surrogate in a \\u escape");
+          if (*p_ != 'u') Blad("unpaired surrogate in a \\u escape");
+          ++p_;
+          Hex4(d);
+          if (d < 0xDC00 || d >= 0xE000) Blad("unpaired surrogate in a \\u escape");
+          k = 0x10000 + ((k - 0xD800) << 10) + (d - 0xDC00);
+        } else if (k >= 0xDC00 && k < 0xE000) {
+          Blad("unpaired surrogate in a \\u escape");
+        }
+        DoUtf8(s, k);
+        break;
+      }
+      default: Blad("bad escape in a string");
+    }
+  }
+}
+
+void TCzytnikJson::Liczba(std::string& t) {
+  t.clear();
+  auto znak = [&]() -> int { return (p_ < k_ || Dolej()) ? static_cast<unsigned char>(*p_) : -1; };
+  auto wez = [&] { t.push_back(*p_++); };
+  auto cyfry = [&] {
+    bool sa = false;
+    while (Cyfra(znak())) {
+      wez();
+      sa = true;
+    }
+    return sa;
+  };
+  if (znak() == '-') wez();
+  if (znak() == '0') wez();
+  else if (!cyfry()) Blad("bad number");
+  if (znak() == '.') {
+    wez();
+    if (!cyfry()) Blad("bad number");
+  }
+  if (znak() == 'e' || znak() == 'E') {
+    wez();
+    if (znak() == '+' || znak() == '-') wez();
+    if (!cyfry()) Blad("bad number");
+  }
+}
+
+void TCzytnikJson::Wartosc(TJson& v, int glebokosc) {
+  if (glebokosc > MaksGlebokosc) Blad("nesting too deep");
+  const int c = Nastepny();
+  if (c < 0) Blad("unexpected end of the text");
+  if (c == '{') {
+    v.R = TJson::Rodzaj::Obiekt;
+    if (!OtworzObiekt()) return;
+    do {
+      std::string klucz;
+      Klucz(klucz);
+      TJson w;
+      Wartosc(w, glebokosc + 1);
+      v.Pola.emplace_back(std::move(klucz), std::move(w));
+    } while (DalejWObiekcie());
+  } else if (c == '[') {
+    v.R = TJson::Rodzaj::Tablica;
+    if (!OtworzTablice()) return;
+    do {
+      TJson w;
+      Wartosc(w, glebokosc + 1);
+      v.Elementy.push_back(std::move(w));
+    } while (DalejWTablicy());
+  } else if (c == '"') {
+    v.R = TJson::Rodzaj::Tekst;
+    Napis(v.S);
+  } else if (c == '-' || Cyfra(c)) {
+    v.R = TJson::Rodzaj::Liczba;
+    Liczba(v.S);
+  } else if (Slowo("true")) {
+    v.R = TJson::Rodzaj::Logiczna;
+    v.B = true;
+  } else if (Slowo("false")) {
+    v.R = TJson::Rodzaj::Logiczna;
+  } else if (Slowo("null")) {
+    v.R = TJson::Rodzaj::Null;
+  } else {
+    Blad("unexpected character");
+  }
+}
+
+void TCzytnikJson::Pomin(int glebokosc) {
+  if (glebokosc > MaksGlebokosc) Blad("nesting too deep");
+  const int c = Nastepny();
+  if (c == '{') {
+    if (!OtworzObiekt()) return;
+    std::string klucz;
+    do {
+      Klucz(klucz);
+      Pomin(glebokosc + 1);
+    } while (DalejWObiekcie());
+  } else if (c == '[') {
+    if (!OtworzTablice()) return;
+    do Pomin(glebokosc + 1);
+    while (DalejWTablicy());
+  } else {
+    TJson v;
+    Wartosc(v, glebokosc);
+  }
+}
+
+void TCzytnikJson::Koniec() {
+  if (Nastepny() != -1) Blad("unexpected text after the JSON value");
+}
+
+// ---------- writing ----------
 
 std::string JsonLiczba(std::int64_t v) {
   char b[24];
@@ -256,13 +386,43 @@ std::string JsonNapis(const QString& s) {
   return w.toStdString();
 }
 
-TObiektJson& TObiektJson::Pole(std::string_view klucz, const std::string& wartoscJson) {
-  if (!s_.empty()) s_ += ", ";
-  s_ += '"';
-  s_ += klucz;
-  s_ += "\": ";
-  s_ += wartoscJson;
-  return *this;
+TWyjscieJson::TWyjscieJson(std::FILE* cel) : cel_(cel), bufor_(kZapis) { Tablica1250(); }
+
+void TWyjscieJson::Oproznij() {
+  if (!blad_ && n_ && std::fwrite(bufor_.data(), 1, n_, cel_) != n_) blad_ = true;
+  n_ = 0;
+}
+
+void TWyjscieJson::Tekst(std::string_view s) {
+  while (!s.empty()) {
+    if (n_ == bufor_.size()) Oproznij();
+    const std::size_t k = std::min(s.size(), bufor_.size() - n_);
+    std::memcpy(bufor_.data() + n_, s.data(), k);
+    n_ += k;
+    s.remove_prefix(k);
+  }
+}
+
+void TWyjscieJson::Liczba(std::int64_t v) {
+  if (bufor_.size() - n_ < 24) Oproznij();
+  n_ = static_cast<std::size_t>(std::to_chars(bufor_.data() + n_, bufor_.data() + bufor_.size(), v).ptr - bufor_.data());
+}
+
+void TWyjscieJson::Rzeczywista(double v) {
+  if (bufor_.size() - n_ < 40) Oproznij();
+  n_ = static_cast<std::size_t>(std::to_chars(bufor_.data() + n_, bufor_.data() + bufor_.size(), v).ptr - bufor_.data());
+}
+
+void TWyjscieJson::Napis1250(std::string_view s) {
+  const TTablica1250& t = Tablica1250();
+  Znak('"');
+  for (const char c : s) {
+    const auto b = static_cast<unsigned char>(c);
+    if (bufor_.size() - n_ < 8) Oproznij();
+    std::memcpy(bufor_.data() + n_, t.Tekst[b].data(), 8);
+    n_ += t.Dlugosc[b];
+  }
+  Znak('"');
 }
 
 }  // namespace planora::cli

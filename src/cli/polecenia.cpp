@@ -20,7 +20,20 @@ void Pomoc(std::FILE* cel) {
   for (const auto& [nazwa, p] : Rejestr()) std::fprintf(cel, "  %s\n      %s\n", p.Skladnia, p.Opis);
   std::fprintf(cel,
                "\nExit codes: 0 success; 1 a failure caused by the input (the program's own\n"
-               "message is printed on stderr); 2 a usage error.\n");
+               "message is printed on stderr), or \"Błąd zapisu do pliku!\" when standard output\n"
+               "could not be written in full (a full disk, a closed pipe); 2 a usage error.\n"
+               "Outputs replace their file only once complete and synced to disk; an output that\n"
+               "is the same file as an input (however spelled) is refused with exit 2. Running out\n"
+               "of memory ends any subcommand with \"Za mało pamięci.\" and exit 1, nothing written.\n"
+               "File names are taken as bytes: names that are not UTF-8 work unchanged.\n");
+}
+
+// What was printed on stdout must have reached it: a failed write is reported
+// and fails the command instead of passing for a complete output.
+int WyjscieZapisane(int kod) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return kod;
+  Blad(QStringLiteral("Błąd zapisu do pliku!"));
+  return 1;
 }
 
 }  // namespace
@@ -51,7 +64,7 @@ int Uruchom(const QStringList& a) {
   if (a.size() < 2 || a[1] == QLatin1String("--help") || a[1] == QLatin1String("-h") ||
       a[1] == QLatin1String("help")) {
     Pomoc(a.size() < 2 ? stderr : stdout);
-    return a.size() < 2 ? 2 : 0;
+    return a.size() < 2 ? 2 : WyjscieZapisane(0);
   }
   auto it = Rejestr().find(a[1].toStdString());
   if (it == Rejestr().end()) {
@@ -61,9 +74,9 @@ int Uruchom(const QStringList& a) {
   QStringList reszta = a.mid(2);
   if (reszta.contains(QStringLiteral("--help"))) {
     std::printf("usage: planora-cli %s\n  %s\n", it->second.Skladnia, it->second.Opis);
-    return 0;
+    return WyjscieZapisane(0);
   }
-  return it->second.Wykonaj(reszta);
+  return WyjscieZapisane(it->second.Wykonaj(reszta));
 }
 
 }  // namespace planora::cli

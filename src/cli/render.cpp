@@ -1,11 +1,17 @@
 // planora-cli render: a document drawn as the map view shows it, into a PNG.
+#include <utility>
+#include <vector>
+
 #include <QImage>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <new>
 
 #include "cli/polecenia.h"
 #include "cli/wspolne.h"
 #include "model/dokument.h"
+#include "model/plik.h"
+#include "raster/rysuj.h"
+#include "raster/wczytaj.h"
 #include "view/malarz.h"
 
 namespace planora::cli {
@@ -19,6 +25,7 @@ constexpr int kJakoscPng = 80;
 
 int Wykonaj(const QStringList& a) {
   QStringList poz;
+  std::vector<std::pair<bool, QString>> rastry;  // (TIFF, path) in the order given
   int w = 800, h = 600;
   std::optional<TWidok> okno;
   for (int i = 0; i < a.size(); ++i) {
@@ -45,6 +52,10 @@ int Wykonaj(const QStringList& a) {
       v.Skala = s;
       okno = v;
       i += 3;
+    } else if (a[i] == QLatin1String("--raster-tiff") || a[i] == QLatin1String("--raster-dan")) {
+      if (i + 1 >= a.size()) return BladUzycia(kNazwa, a[i] + QStringLiteral(" needs IMAGE"));
+      rastry.emplace_back(a[i] == QLatin1String("--raster-tiff"), a[i + 1]);
+      ++i;
     } else if (a[i].startsWith(QLatin1String("--"))) {
       return BladUzycia(kNazwa, QStringLiteral("unknown option ") + a[i]);
     } else {
@@ -52,9 +63,12 @@ int Wykonaj(const QStringList& a) {
     }
   }
   if (poz.size() != 2) return BladUzycia(kNazwa, QStringLiteral("expected DOC.plr OUT.png"));
+  if (const int kod = WyjscieNieJestWejsciem(kNazwa, poz[1], {poz[0]})) return kod;
 
   TDokument dok;
   if (const int kod = OtworzDokumentCli(dok, poz[0]); kod != 0) return kod;
+  for (const auto& [tiff, obraz] : rastry)
+    if (!(tiff ? WczytajRasterTIFF(dok, obraz) : WczytajRasterDan(dok, obraz))) return 1;  // message printed
 
   TWidok v;
   if (okno) {
@@ -66,21 +80,29 @@ int Wykonaj(const QStringList& a) {
     v.Calosc(dok.UstalZakresRysunku());
   }
   QImage obraz(w, h, QImage::Format_RGB32);
-  TMalarz malarz(dok, v, obraz);
-  malarz.IndeksOkna = TIndeksOkna::Gotowy;  // one picture: building an index costs more than one walk
-  malarz.Przerysuj();
-  QSaveFile plik(poz[1]);
-  if (!plik.open(QIODevice::WriteOnly) || !obraz.save(&plik, "PNG", kJakoscPng) || !plik.commit())
+  if (obraz.isNull()) throw std::bad_alloc();  // QImage reports no memory by being empty
+  {
+    TMalarz m(dok, v, obraz);
+    m.Haki.Rastry = RysujRastry;
+    m.IndeksOkna = TIndeksOkna::Gotowy;  // one picture: building an index costs more than one walk
+    m.Przerysuj();
+  }
+  TZapisPliku plik(poz[1]);
+  if (!plik.Otworz() || !obraz.save(&plik.Plik(), "PNG", kJakoscPng) || !plik.Zatwierdz())
     return Blad(QStringLiteral("Błąd zapisu do pliku!"));
   return 0;
 }
 
 const TRejestracja rejestracja{
-    {kNazwa, "render DOC.plr OUT.png [--size WxH] [--view PoczatekX PoczatekY Skala]",
+    {kNazwa,
+     "render DOC.plr OUT.png [--size WxH] [--view PoczatekX PoczatekY Skala] [--raster-tiff IMAGE]... "
+     "[--raster-dan IMAGE]...",
      "Opens the document as \"Otwórz\" does and writes the map view as a PNG: WxH pixels (default 800x600), "
      "fitted to the drawing (\"Całość\") or, with --view, the window whose bottom-left corner is PoczatekX "
      "(north), PoczatekY (east) in metres at Skala world units (0.1 mm) per pixel. The document's own options "
-     "decide grid, sheets and point scale.",
+     "decide grid, sheets and point scale. Each --raster-tiff / --raster-dan inserts an image under the drawing, in "
+     "the order given, placed from its TIFF tags or its \".dan\" file as raster-info does (a raster that cannot be "
+     "inserted: its message and exit 1); the fit includes the rasters.",
      Wykonaj}};
 
 }  // namespace

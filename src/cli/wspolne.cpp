@@ -4,6 +4,7 @@
 
 #include "cli/polecenia.h"
 #include "model/komunikaty.h"
+#include "model/plik.h"
 
 namespace planora::cli {
 namespace {
@@ -43,6 +44,13 @@ int OtworzDokumentCli(TDokument& dok, TWejWyj& ww, const QString& sciezka, bool 
 }
 
 int OtworzDokumentCli(TDokument& dok, const QString& sciezka) { return OtworzDokumentCli(dok, WejWyj(), sciezka); }
+
+int WyjscieNieJestWejsciem(const QString& polecenie, const QString& wyjscie, const QStringList& wejscia) {
+  for (const QString& w : wejscia)
+    if (!w.isEmpty() && TenSamPlik(wyjscie, w))
+      return BladUzycia(polecenie, QStringLiteral("the output %1 is the input %2: choose another output file").arg(wyjscie, w));
+  return 0;
+}
 
 int ZapiszDokumentCli(TDokument& dok, TWejWyj& ww, const QString& sciezka) {
   if (ww.ZapiszDokument(dok, sciezka)) return 0;

@@ -9,11 +9,6 @@
 
 namespace planora {
 
-TOpcjeEdycji& OpcjeEdycji() {
-  static TOpcjeEdycji o;
-  return o;
-}
-
 void WyczyscZaznaczenie(TDokument& dok) {
   dok.Zaznaczenie.clear();
   for (TLista* l : {&dok.Teksty, &dok.Punkty, &dok.Linie, &dok.Okregi, &dok.Luki, &dok.Symbole})
@@ -67,10 +62,10 @@ bool UsunWskazany(TDokument& dok, TElement* e) {
   return dok.UsunElementPoTypie(e);
 }
 
-std::size_t UsunZawartoscOgrodzenia(TDokument& dok) {
+std::size_t UsunZawartoscOgrodzenia(TDokument& dok, const TOpcjeEdycji& opcje) {
   if (!JestOgrodzenie(dok)) return 0;
   TListaElementow zbior;
-  ElementyOgrodzenia(dok, *dok.Ogrodzenie, OpcjeEdycji().TrybOgrodzenia, OpcjeEdycji().TylkoWarstwaAktywna, zbior);
+  ElementyOgrodzenia(dok, *dok.Ogrodzenie, opcje.TrybOgrodzenia, opcje.TylkoWarstwaAktywna, zbior);
   std::size_t n = 0;
   for (TElement* e : zbior)
     if (dok.UsunElementPoTypie(e)) ++n;
@@ -136,6 +131,8 @@ void PrzesunRekord(TElement* e, WorldCoord dx, WorldCoord dy) {
       auto* p = static_cast<TPunkt*>(e);
       p->X += dx; p->Y += dy;
       p->OpisX += dx; p->OpisY += dy;
+      p->OpisXMin += dx; p->OpisXMax += dx;
+      p->OpisYMin += dy; p->OpisYMax += dy;
       break;
     }
     case reTekst: {
@@ -163,9 +160,9 @@ void PrzesunRekord(TElement* e, WorldCoord dx, WorldCoord dy) {
   }
 }
 
-bool WybierzZbiorRoboczy(TDokument& dok, WorldCoord x, WorldCoord y, std::int64_t t, TZbiorRoboczy& zbior) {
+bool WybierzZbiorRoboczy(TDokument& dok, const TOpcjeEdycji& o, WorldCoord x, WorldCoord y, std::int64_t t,
+                         TZbiorRoboczy& zbior) {
   zbior = TZbiorRoboczy{};
-  const TOpcjeEdycji& o = OpcjeEdycji();
   if (o.UzyjOgrodzenia && JestOgrodzenie(dok)) {
     ElementyOgrodzenia(dok, *dok.Ogrodzenie, o.TrybOgrodzenia, o.TylkoWarstwaAktywna, zbior.Elementy);
     zbior.ZOgrodzenia = true;

@@ -11,8 +11,8 @@
 
 namespace planora {
 
-// Options of the fence, move and copy frames and the point search; they keep
-// their values for the program run.
+// Options of the fence, move and copy frames and the point search (the tool
+// host keeps them for the program run).
 struct TOpcjeEdycji {
   std::uint16_t TrybOgrodzenia = 0;
   bool TylkoWarstwaAktywna = false;  // "Tylko war. aktywna"
@@ -20,8 +20,8 @@ struct TOpcjeEdycji {
   bool TylkoOpisyPunktow = false;    // "Tylko opisy punktów"
   bool WieleRazy = false;            // "Wiele razy"
   int NumerMarkera = 1;
+  int RodzajPomiaru = 1;             // the measuring tool's mode (1..5)
 };
-TOpcjeEdycji& OpcjeEdycji();
 
 // --- Selection ---
 // Empties the selection and clears Zaznaczony on every element of every list.
@@ -38,8 +38,8 @@ void ZaznaczOknem(TDokument& dok, WorldCoord x1, WorldCoord y1, WorldCoord x2, W
 std::size_t UsunZaznaczone(TDokument& dok);
 // Deletes one element, or keeps it with "Element na warstwie zablokowanej!".
 bool UsunWskazany(TDokument& dok, TElement* e);
-// Deletes what the fence takes in the current mode; returns the count.
-std::size_t UsunZawartoscOgrodzenia(TDokument& dok);
+// Deletes what the fence takes in the mode of the options; returns the count.
+std::size_t UsunZawartoscOgrodzenia(TDokument& dok, const TOpcjeEdycji& opcje);
 
 // --- The fence record ---
 void UsunOgrodzenie(TDokument& dok);
@@ -52,7 +52,8 @@ bool ZamknijOgrodzenie(TDokument& dok);
 bool OgrodzenieOtwarte(const TDokument& dok);
 
 // --- Moving and copying ---
-// Translation of one record: extent, then the geometry of its kind (children too).
+// Translation of one record: extent and a point's label box, then the geometry of
+// its kind (children too).
 void PrzesunRekord(TElement* e, WorldCoord dx, WorldCoord dy);
 
 struct TZbiorRoboczy {
@@ -63,7 +64,8 @@ struct TZbiorRoboczy {
 // The working set of a base-point click: the fence content (with "Uzyj
 // ogrodzenia" and a fence), else the selection, else the element picked at
 // (x, y) with tolerance t. False when nothing could be taken.
-bool WybierzZbiorRoboczy(TDokument& dok, WorldCoord x, WorldCoord y, std::int64_t t, TZbiorRoboczy& zbior);
+bool WybierzZbiorRoboczy(TDokument& dok, const TOpcjeEdycji& opcje, WorldCoord x, WorldCoord y, std::int64_t t,
+                         TZbiorRoboczy& zbior);
 
 // Private copies drawn as the ghost that follows the cursor.
 class TDuch {
@@ -89,7 +91,8 @@ bool Istnieje(const TDokument& dok, const TElement* e);
 // Copies every element translated by (dx, dy) into the drawing; returns the copies.
 TListaElementow KopiujZbior(TDokument& dok, const TListaElementow& zbior, WorldCoord dx, WorldCoord dy);
 // Moves the working set (only the labels of survey points with tylkoOpisy);
-// czyscZaznaczenie clears the moved elements' Zaznaczony.
+// czyscZaznaczenie clears the moved elements' Zaznaczony (a picked element
+// shows highlighted; selected ones keep their flag).
 void PrzesunZbior(TDokument& dok, const TListaElementow& zbior, WorldCoord dx, WorldCoord dy, bool tylkoOpisy,
                   bool czyscZaznaczenie);
 

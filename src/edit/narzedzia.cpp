@@ -2,6 +2,8 @@
 
 #include <Qt>
 
+#include "edit/ogrodzenie.h"
+#include "edit/trafienie.h"
 #include "model/dokument.h"
 #include "model/komunikaty.h"
 
@@ -61,16 +63,14 @@ void TPodglad::Ukryj(QImage& bitmapa) {
 
 // --------------------------------------------------------------- TNarzedzia
 
-TNarzedzia::TNarzedzia(TWidok& widok, QImage& bitmapa, TEkranWidoku& ekran)
-    : widok_(widok), bitmapa_(bitmapa), ekran_(ekran) {
+TNarzedzia::TNarzedzia(TDokument& dok, TWidok& widok, QImage& bitmapa, TEkranWidoku& ekran)
+    : dok_(dok), widok_(widok), bitmapa_(bitmapa), ekran_(ekran) {
   Sloty = Domyslne();
-  Przyciagnij = [this](WorldCoord& x, WorldCoord& y, std::int64_t) {
-    if (PunktWymuszony.Jest) {
-      x = PunktWymuszony.X;
-      y = PunktWymuszony.Y;
-      PunktWymuszony.Jest = false;
-    }
-    return true;
+  Przyciagnij = [this](WorldCoord& x, WorldCoord& y, std::int64_t t) {
+    TPunktWymuszony w{PunktWymuszony.Jest, PunktWymuszony.X, PunktWymuszony.Y};
+    const bool ok = planora::Przyciagnij(dok_, {TrybSnapa == tsJednoznaczny, RodzajSnapa == rsKluczowy}, &w, x, y, t);
+    PunktWymuszony.Jest = w.Jest;
+    return ok;
   };
 }
 
@@ -127,20 +127,19 @@ void TNarzedzia::Kolko(bool doSiebie) {
   Przerysuj();
 }
 
-void TNarzedzia::ZmianaRozmiaru(int w, int h) {
-  if (AktywneNarzedzie != nzBrak || Nawigacja != nzBrak || HandleryZawieszone) {
-    AnulujNarzedzie();
-    Nawigacja = nzBrak;
-    HandleryZawieszone = false;
-    PrzesuwanieTrwale = false;
-    zapisane_ = {};
+void TNarzedzia::KolkoWokolPunktu(bool powieksz, int kolumna, int wiersz) {
+  if (!widok_.KolkoWokolPunktu(powieksz, kolumna, wiersz)) return;
+  UkryjPodglad();
+  Przerysuj();
+}
+
+void TNarzedzia::ZmianaRozmiaru(int w, int h, bool anuluj) {
+  if (anuluj) {
+    PrzerwijNarzedzie();
+    ekran_.KursorReki(false);
+    Sloty = {};  // clicks do nothing until the idle pass
   }
-  if (ciagnie_) {
-    ciagnie_ = false;
-    ekran_.Przesuniecie(0, 0);
-  }
-  ekran_.KursorReki(false);
-  Sloty = {};
+  // Otherwise the tool goes on; the repaint forgets its preview.
   if (widok_.DopasujRozmiar(w, h)) {
     bitmapa_ = QImage(w, h, QImage::Format_RGB32);
     Przerysuj();
@@ -205,6 +204,22 @@ void TNarzedzia::ZakonczNarzedzie() {
   Sloty = Domyslne();
 }
 
+void TNarzedzia::PrzerwijNarzedzie() {
+  Koniec(true);
+  if (HandleryZawieszone) {
+    HandleryZawieszone = false;
+    zapisane_ = {};
+  }
+  if (ciagnie_) {
+    ciagnie_ = false;
+    ekran_.Przesuniecie(0, 0);
+    ekran_.KursorReki(false);
+  }
+  Nawigacja = nzBrak;
+  PrzesuwanieTrwale = false;
+  Sloty = Domyslne();
+}
+
 void TNarzedzia::UkryjPodglad() {
   podglad_.Ukryj(bitmapa_);
   if (ukryj_) ukryj_();
@@ -234,14 +249,15 @@ bool TNarzedzia::PobierzPunkt(bool sprawdzBlokade, const TMysz& m, WorldCoord& x
     ZacznijPrzeciaganie(m);
     return false;
   }
-  const TDokument& d = Dokument();
+  const TDokument& d = dok_;
   if (sprawdzBlokade && d.WarstwaZablokowana(d.AktywnaWarstwa)) {
-    ZakonczNarzedzie();
+    // With its cleanup: an open polygon must not stay behind.
+    PrzerwijNarzedzie();
     Komunikat(QStringLiteral("Warstwa zablokowana!"));
     return false;
   }
-  x = widok_.ZWiersza(static_cast<long double>(m.Wiersz) * 10000);
-  y = widok_.ZKolumny(static_cast<long double>(m.Kolumna) * 10000);
+  x = widok_.XPiksela(m.Wiersz);
+  y = widok_.YPiksela(m.Kolumna);
   const std::int64_t tol = Zaokraglij(static_cast<long double>(d.Opcje.Apertura) * widok_.Skala);
   return Przyciagnij ? Przyciagnij(x, y, tol) : true;
 }
@@ -256,8 +272,7 @@ QString TNarzedzia::TekstPolozenia(WorldCoord x, WorldCoord y) {
 }
 
 void TNarzedzia::PokazWspolrzedne(int kolumna, int wiersz) {
-  TekstWspolrzednych = TekstPolozenia(widok_.ZWiersza(static_cast<long double>(wiersz) * 10000),
-                                      widok_.ZKolumny(static_cast<long double>(kolumna) * 10000));
+  TekstWspolrzednych = TekstPolozenia(widok_.XPiksela(wiersz), widok_.YPiksela(kolumna));
   ekran_.Wspolrzedne(TekstWspolrzednych);
 }
 
@@ -272,7 +287,7 @@ void TNarzedzia::PokazPodglad(TPodglad::TFiguraObrazu figura) {
 }
 
 QPen TNarzedzia::PioroPodgladu() const {
-  const TDokument& d = Dokument();
+  const TDokument& d = dok_;
   const bool jestWarstwa = d.AktywnaWarstwa >= 0 && d.AktywnaWarstwa < static_cast<int>(d.TWar.size());
   std::uint32_t kolor = d.BiezacyKolor;
   if (kolor == KolorJakWarstwa) kolor = jestWarstwa ? d.TWar[d.AktywnaWarstwa].Kolor : 0;
@@ -287,5 +302,27 @@ void TNarzedzia::Przerysuj() {
   podglad_.Zapomnij();
   ekran_.Przerysuj();
 }
+
+void TNarzedzia::RysujElement(const TElement* e, TTrybRysowania tryb) {
+  TMalarz(dok_, widok_, bitmapa_).RysujElement(e, tryb);
+  ekran_.Pokaz();
+}
+
+void TNarzedzia::RysujOgrodzenie() {
+  if (!JestOgrodzenie(dok_)) return;
+  TMalarz(dok_, widok_, bitmapa_).RysujOgrodzenie(true);
+  ekran_.Pokaz();
+}
+
+QPoint TNarzedzia::Piks(WorldCoord x, WorldCoord y) const { return {widok_.NaKolumne(y), widok_.NaWiersz(x)}; }
+
+TPunktXY TNarzedzia::Swiat(int kolumna, int wiersz) const { return {widok_.XPiksela(wiersz), widok_.YPiksela(kolumna)}; }
+
+void TNarzedzia::Zapamietaj(WorldCoord x, WorldCoord y) {
+  PoprzedniPunkt = OstatniPunkt;
+  OstatniPunkt = {x, y};
+}
+
+std::int64_t TNarzedzia::TolerancjaWskazania() const { return Zaokraglij(5.0L * widok_.Skala); }
 
 }  // namespace planora

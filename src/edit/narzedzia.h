@@ -1,18 +1,19 @@
 // Tool host of the map view: the one active tool, the three mouse slots, the
-// start/cancel protocol, the common point pick, the inverting preview, the
-// suspension of a tool during navigation, and the navigation tools.
+// start/cancel protocol, the common point pick (with snapping), the inverting
+// preview, the suspension of a tool during navigation, and the navigation tools.
 //
-// Writing a tool (a drawing or editing tool built on this host):
+// A tool is a start routine in src/edit that takes the host; its state lives
+// in a small struct the slots share, never at file scope. For example:
 //
 //   void StartLinii(TNarzedzia& h) {
-//     auto s = std::make_shared<StanLinii>();           // the tool's own state
+//     auto s = std::make_shared<TPunktXY>();            // the tool's own state
 //     TOpisNarzedzia o;
 //     o.Id = nzLinia;
 //     o.Podpowiedz = "Wskaż pierwszy punkt.";
 //     o.Sloty.Down = [&h, s](const TMysz& m) {
 //       WorldCoord x, y;
 //       if (!h.PobierzPunkt(true, m, x, y)) return;     // right/middle/locked/refused handled here
-//       ...                                             // advance the step, commit through TDokument
+//       ...                                             // advance the step, change h.Dok() through its operations
 //     };
 //     o.Sloty.Move = [&h, s](const TMysz& m) {
 //       h.PokazWspolrzedne(m.Kolumna, m.Wiersz);
@@ -21,27 +22,32 @@
 //     h.Rozpocznij(std::move(o));                       // cancels the previous tool first
 //   }
 //
+// The command table of the main window maps a command to the start routine.
 // The host erases the preview itself (navigation, keys, cancel, right click);
-// a tool with graphics of its own (an image layer, a ghost) passes Ukryj and
-// Sprzatnij callables. AnulujNarzedzie may be called any number of times.
+// a tool with graphics of its own (a floating image, a ghost) passes Ukryj
+// and Sprzatnij callables. AnulujNarzedzie may be called any number of times.
 // Right and middle buttons never reach a tool's Down slot: the right button
 // ends the tool (common end), the middle button pans and hands control back.
 // A tool with its own right-button meaning sets TOpisNarzedzia::WlasnyPrawy.
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QString>
 
-#include "model/obliczenia.h"  // TPunktXY
+#include "edit/modyfikacja.h"  // TOpcjeEdycji
 #include "model/liczby.h"
+#include "model/obliczenia.h"  // TPunktXY
+#include "view/malarz.h"
 #include "view/widok.h"
 
 namespace planora {
 
+class TDokument;
 struct TElement;
 
 enum TNarzedzie : int {
@@ -121,7 +127,15 @@ class TEkranWidoku {
   virtual void Podpowiedz(const QString& tekst) = 0;    // status panel 0
   virtual void Wspolrzedne(const QString& tekst) = 0;   // status panel 1
   virtual void KursorReki(bool reka) = 0;               // hand cursor while panning
+  // An image over the map that follows the cursor (the map is not repainted):
+  // its picture and hot spot (the pixel under the cursor), its position
+  // (shows it), hiding, and freeing it.
+  virtual void UstawObrazPlywajacy(const QImage& obraz, QPoint goracy) = 0;
+  virtual void PrzesunObrazPlywajacy(int kolumna, int wiersz) = 0;
+  virtual void UkryjObrazPlywajacy() = 0;
+  virtual void UsunObrazPlywajacy() = 0;
 };
+
 
 // One place that remembers what the preview drew. Figures are drawn in the
 // not-XOR raster mode without antialiasing, so drawing one twice restores the pixels.
@@ -147,7 +161,7 @@ class TPodglad {
 
 class TNarzedzia {
  public:
-  TNarzedzia(TWidok& widok, QImage& bitmapa, TEkranWidoku& ekran);
+  TNarzedzia(TDokument& dok, TWidok& widok, QImage& bitmapa, TEkranWidoku& ekran);
 
   // --- Events from the view widget ---
   void MouseDown(const TMysz& m);
@@ -155,10 +169,13 @@ class TNarzedzia {
   void MouseUp(const TMysz& m);
   // Any key: erases the preview; arrows and Page Up/Down navigate; then repaints.
   void Klawisz(int qtKey);
-  // Wheel step: towards the user zooms in.
+  // Wheel step: towards the user zooms in (about the view's centre).
   void Kolko(bool doSiebie);
-  // Size change of the view: cancels the tool, empties the slots, adapts the bitmap.
-  void ZmianaRozmiaru(int w, int h);
+  // Wheel step about the pixel under the cursor, which keeps its world point.
+  void KolkoWokolPunktu(bool powieksz, int kolumna, int wiersz);
+  // Size change of the view: adapts the bitmap and repaints. With anuluj (the
+  // main window itself was resized) the tool is cancelled and the slots emptied first.
+  void ZmianaRozmiaru(int w, int h, bool anuluj);
   // Idle pass: defaults back into an empty or abandoned mouse-down slot.
   void Bezczynnosc();
 
@@ -173,6 +190,9 @@ class TNarzedzia {
   void ZakonczNarzedzie();
   // A one-shot tool completed: defaults back, id 0.
   void NarzedzieWykonane() { ZakonczNarzedzie(); }
+  // Interrupts whatever runs (a document replaced, a locked layer, Esc): the
+  // tool's cleanup as in AnulujNarzedzie, then the default slots as in ZakonczNarzedzie.
+  void PrzerwijNarzedzie();
   // Erases the preview (and the tool's own graphics) without ending the tool.
   void UkryjPodglad();
   void ZawiesNarzedzie();
@@ -194,6 +214,18 @@ class TNarzedzia {
   QPen PioroPodgladu() const;
   // Repaint of the whole map: forgets the preview (it was painted over).
   void Przerysuj();
+  // One element drawn into the bitmap (no repaint), then shown.
+  void RysujElement(const TElement* e, TTrybRysowania tryb = trNormalny);
+  // The fence drawn into the bitmap when there is one, then shown.
+  void RysujOgrodzenie();
+
+  // --- Pixels and world points ---
+  QPoint Piks(WorldCoord x, WorldCoord y) const;
+  TPunktXY Swiat(int kolumna, int wiersz) const;
+  // Shifts OstatniPunkt into PoprzedniPunkt and stores the new point.
+  void Zapamietaj(WorldCoord x, WorldCoord y);
+  // Tolerance of ZnajdzElement: five pixels in world units.
+  std::int64_t TolerancjaWskazania() const;
 
   // --- Navigation (commands of the "Zoom" toolbar) ---
   void Powieksz();
@@ -204,8 +236,8 @@ class TNarzedzia {
   void Calosc();
 
   // Snapping service: replaces (x, y) by the point to use, false refuses the
-  // click. Tolerance in world units. The default takes the forced point or
-  // accepts the point unchanged.
+  // click. Tolerance in world units. The default is the program's snapping
+  // (forced point, key points, grid) with the host's snap mode and kind.
   std::function<bool(WorldCoord& x, WorldCoord& y, std::int64_t tolerancja)> Przyciagnij;
 
   // --- State (read by tools, commands and the idle pass) ---
@@ -217,16 +249,26 @@ class TNarzedzia {
   TPunktXY PunktKotwicy;
   TPunktXY PoprzedniPunkt{-10000, 0};
   TPunktXY OstatniPunkt{0, 0};
+  // The element under construction (polyline, polygon) and the document's
+  // deletion counter when it was last known to be linked.
   TElement* BiezacyElement = nullptr;
+  std::uint64_t LicznikBiezacego = 0;
   struct {
     bool Jest = false;
     WorldCoord X = 0, Y = 0;
   } PunktWymuszony;
+  // Insertion point of a new symbol pattern ("Wskaż punkt"); the view's
+  // repaint draws its cross while it is set.
+  std::optional<TPunktXY> PunktWstawienia;
   int TrybSnapa = tsUniwersalny;
   int RodzajSnapa = rsBrak;
   QString Podpowiedz;
   QString TekstWspolrzednych;
+  TOpcjeEdycji OpcjeEdycji;  // of the frames; kept for the program run
 
+  TDokument& Dok() { return dok_; }
+  const TDokument& Dok() const { return dok_; }
+  TEkranWidoku& Ekran() { return ekran_; }
   TWidok& Widok() { return widok_; }
   QImage& Bitmapa() { return bitmapa_; }
   TPodglad& Podglad() { return podglad_; }
@@ -243,6 +285,7 @@ class TNarzedzia {
   void NawigacjaDwochPunktow(int id, std::function<void(int, int, int, int)> wykonaj,
                              std::function<void(QPainter&, QPoint, QPoint)> figura, QPen pioro);
 
+  TDokument& dok_;
   TWidok& widok_;
   QImage& bitmapa_;
   TEkranWidoku& ekran_;

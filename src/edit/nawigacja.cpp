@@ -55,8 +55,7 @@ void TNarzedzia::ZacznijPrzeciaganie(const TMysz& m) {
     dx_ = r.Kolumna - startK_;
     dy_ = r.Wiersz - startW_;
     ciagnie_ = false;
-    bitmapa_.fill(QColor(Dokument().Opcje.KolorTla & 0xFF, (Dokument().Opcje.KolorTla >> 8) & 0xFF,
-                         (Dokument().Opcje.KolorTla >> 16) & 0xFF));
+    bitmapa_.fill(QColor::fromRgb(KolorQ(dok_.Opcje.KolorTla)));
     widok_.PrzesunOPiksele(dx_, dy_);
     ekran_.Przesuniecie(0, 0);
     Przerysuj();
@@ -139,7 +138,7 @@ void TNarzedzia::Przesun() {
 }
 
 void TNarzedzia::PrzesunOWektor() {
-  QPen p(Qt::black, std::max(1, Dokument().BiezacaGrubosc), Qt::SolidLine, Qt::FlatCap);
+  QPen p(Qt::black, std::max(1, dok_.BiezacaGrubosc), Qt::SolidLine, Qt::FlatCap);
   p.setCosmetic(true);
   NawigacjaDwochPunktow(
       nzPrzesunWektor, [this](int k1, int w1, int k2, int w2) { widok_.PrzesunOWektor(k1, w1, k2, w2); },
@@ -148,7 +147,7 @@ void TNarzedzia::PrzesunOWektor() {
 
 void TNarzedzia::Calosc() {
   UkryjPodglad();
-  widok_.Calosc(Dokument().UstalZakresRysunku());
+  widok_.Calosc(dok_.UstalZakresRysunku());
   Przerysuj();
 }
 

@@ -4,6 +4,7 @@
 
 #include "exchange/zapis.h"
 #include "model/dane.h"
+#include "model/plik.h"
 
 namespace planora {
 namespace {
@@ -131,8 +132,8 @@ bool TDxf::Eksportuj(const QString& plik) {
 }
 
 bool TDxf::PiszNaglowek() {
-  QFile f(PlikNaglowka);
-  if (!f.open(QIODevice::ReadOnly)) return false;
+  QFile f;
+  if (!OtworzDoOdczytu(f, PlikNaglowka)) return false;
   const QByteArray tresc = f.readAll();
   if (f.error() != QFileDevice::NoError) return false;
   qsizetype p = 0;

@@ -2,11 +2,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <unordered_map>
 
+#include "exchange/linie.h"
 #include "exchange/tokeny.h"
 #include "exchange/zapis.h"
 #include "model/cp1250.h"
 #include "model/dane.h"
+#include "model/granice.h"
+#include "model/plik.h"
 
 namespace planora {
 namespace {
@@ -15,20 +20,43 @@ bool Separator(const std::string& l) { return l == "****" || l == "**"; }
 
 bool PustaLinia(const std::string& l) { return l.find_first_not_of(" \t") == std::string::npos; }
 
-// The file's lines without their CR LF / LF ends; no empty line after a final line end.
-std::vector<std::string> Linie(const QByteArray& tresc) {
-  std::vector<std::string> w;
-  qsizetype p = 0;
-  while (p < tresc.size()) {
-    qsizetype k = tresc.indexOf('\n', p);
-    if (k < 0) k = tresc.size();
-    qsizetype e = k;
-    if (e > p && tresc[e - 1] == '\r') --e;
-    w.emplace_back(tresc.constData() + p, static_cast<std::size_t>(e - p));
-    p = k + 1;
+// The lines of the file; blank lines after the last line of content are not
+// part of it (held back until a line of content follows them).
+class TLinieEwmapy {
+ public:
+  explicit TLinieEwmapy(QIODevice& we) : linie_(we) {}
+  TCzytnikLinii::TWynik Nastepna(std::string& linia) {
+    if (puste_ > 0) {
+      --puste_;
+      linia.clear();
+      return TCzytnikLinii::TWynik::Linia;
+    }
+    if (czeka_) {
+      czeka_ = false;
+      linia.swap(czekajaca_);
+      return TCzytnikLinii::TWynik::Linia;
+    }
+    for (;;) {
+      const TCzytnikLinii::TWynik w = linie_.Nastepna(linia);
+      if (w != TCzytnikLinii::TWynik::Linia) return w;
+      if (!PustaLinia(linia)) break;
+      ++puste_;
+    }
+    if (puste_ == 0) return TCzytnikLinii::TWynik::Linia;
+    // Blank lines inside the file come first, as blank lines.
+    czekajaca_.swap(linia);
+    czeka_ = true;
+    --puste_;
+    linia.clear();
+    return TCzytnikLinii::TWynik::Linia;
   }
-  return w;
-}
+
+ private:
+  TCzytnikLinii linie_;
+  std::uint64_t puste_ = 0;
+  std::string czekajaca_;
+  bool czeka_ = false;
+};
 
 }  // namespace
 
@@ -177,83 +205,127 @@ void TEWmapa::UtworzWarstwy(const QString& katalog) {
 }
 
 bool TEWmapa::Importuj(const QString& plik) {
-  if (Skala <= 0) return false;
-  QFile f(plik);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  const QByteArray tresc = f.readAll();
-  if (f.error() != QFileDevice::NoError) return false;
-  std::vector<std::string> linie = Linie(tresc);
-  // Blank lines after the last line of content are not part of the file.
-  while (!linie.empty() && PustaLinia(linie.back())) linie.pop_back();
-  const std::size_t n = linie.size();
+  nieczytelny_ = true;
+  zaimportowane_ = 0;
+  // Only a regular file: a device or a pipe could be read for ever.
+  if (!JestPlikiem(plik)) return false;
+  QFile f;
+  if (!OtworzDoOdczytu(f, plik)) return false;
+  return Importuj(f);
+}
 
-  // Pass 1: the layers named by the section headers.
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    if (!Separator(linie[i])) continue;
-    ++i;
-    const std::string nazwa(Token(linie[i], 1));
-    if (!nazwa.empty() && dok_.ZnajdzWarstwe(nazwa) < 0) dok_.DodajWarstwe(nazwa, std::string());
+bool TEWmapa::Importuj(QIODevice& we) {
+  nieczytelny_ = false;
+  zaimportowane_ = 0;
+  if (Skala <= 0) return false;
+  // Layer lookup by name as ZnajdzWarstwe answers it (the first layer from 1
+  // with the name), kept in step with the layers the import adds.
+  std::unordered_map<std::string, int> warstwy;
+  for (std::size_t i = dok_.TWar.size(); i-- > 1;) warstwy[dok_.TWar[i].Nazwa] = static_cast<int>(i);
+  auto dodajWarstwe = [&](const std::string& nazwa) {
+    // An element keeps its layer in 16 bits: no layer is made beyond that.
+    if (dok_.TWar.size() > static_cast<std::size_t>(MaksIndeksWarstwy)) return -1;
+    const int w = dok_.DodajWarstwe(nazwa, std::string());
+    warstwy.emplace(nazwa, w);
+    return w;
+  };
+  auto znajdz = [&](const std::string& nazwa) {
+    const auto it = warstwy.find(nazwa);
+    return it == warstwy.end() ? -1 : it->second;
+  };
+  std::string l, naglowek;
+
+  // Pass 1: the layers named by the section headers. Any fault ends it silently.
+  {
+    TLinieEwmapy linie(we);
+    while (linie.Nastepna(l) == TCzytnikLinii::TWynik::Linia) {
+      if (!Separator(l)) continue;
+      if (linie.Nastepna(naglowek) != TCzytnikLinii::TWynik::Linia) break;
+      const std::string nazwa(Token(naglowek, 1));
+      if (!nazwa.empty() && znajdz(nazwa) < 0 && dodajWarstwe(nazwa) < 0) break;
+    }
   }
+  if (!we.seek(0)) return false;
 
   // Pass 2: the elements.
+  TLinieEwmapy linie(we);
   int sekcja = 0;
   int warstwa = -1;
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::string& l = linie[i];
+  bool bylaSekcja = false;
+  for (;;) {
+    const TCzytnikLinii::TWynik wynik = linie.Nastepna(l);
+    if (wynik == TCzytnikLinii::TWynik::Blad) return false;
+    if (wynik == TCzytnikLinii::TWynik::Koniec) break;
     if (Separator(l)) {
-      if (i + 1 == n) break;  // the closing separator
-      const std::string& naglowek = linie[++i];
+      const TCzytnikLinii::TWynik n = linie.Nastepna(naglowek);
+      if (n == TCzytnikLinii::TWynik::Blad) return false;
+      if (n == TCzytnikLinii::TWynik::Koniec) break;  // the closing separator
       const auto kod = CzytajCalkowita(Token(naglowek, 2));
       if (!kod || (*kod != 23 && *kod != 121)) return false;
       const std::string nazwa(Token(naglowek, 1));
-      warstwa = dok_.ZnajdzWarstwe(nazwa);
-      if (warstwa < 0) warstwa = dok_.DodajWarstwe(nazwa, std::string());
+      warstwa = znajdz(nazwa);
+      if (warstwa < 0) warstwa = dodajWarstwe(nazwa);
+      if (warstwa < 0 || warstwa > MaksIndeksWarstwy) return false;
       sekcja = static_cast<int>(*kod);
+      bylaSekcja = true;
       continue;
     }
     if (sekcja == 0) continue;  // before the first section header
-    if (sekcja == 23) {
-      const auto rekord = CzytajCalkowita(Token(l, 2));
-      if (!rekord) return false;
-      if (*rekord == 20) {
-        const auto x1 = CzytajStaloprzecinkowa(Token(l, 3)), y1 = CzytajStaloprzecinkowa(Token(l, 4));
-        const auto x2 = CzytajStaloprzecinkowa(Token(l, 5)), y2 = CzytajStaloprzecinkowa(Token(l, 6));
-        const auto typ = CzytajCalkowita(Token(l, 7));
-        if (!x1 || !y1 || !x2 || !y2 || !typ || *typ < 0 || *typ > 0xFFFF) return false;
-        TLinia* lin = dok_.NowaLinia(warstwa, *x1, *y1, *x2, *y2);
-        lin->TypLinii = static_cast<std::uint16_t>(*typ);
-        lin->Grubosc = 0;
-      } else if (*rekord == 22) {
-        const auto x = CzytajStaloprzecinkowa(Token(l, 3)), y = CzytajStaloprzecinkowa(Token(l, 4));
-        const auto r = CzytajStaloprzecinkowa(Token(l, 5));
-        const auto typ = CzytajCalkowita(Token(l, 6));
-        if (!x || !y || !r || !typ || *typ < 0 || *typ > 0xFFFF) return false;
-        TOkrag* o = dok_.NowyOkrag(warstwa, *x, *y, *r);
-        o->TypLinii = static_cast<std::uint16_t>(*typ);
-      }
-      continue;
-    }
-    // Section 121: a text.
-    const auto x = CzytajStaloprzecinkowa(Token(l, 2)), y = CzytajStaloprzecinkowa(Token(l, 3));
-    const auto h = CzytajStaloprzecinkowa(Token(l, 4)), kat = CzytajStaloprzecinkowa(Token(l, 5));
-    const auto j = CzytajCalkowita(Token(l, 6));
-    const std::string_view t7 = Token(l, 7);
-    if (!x || !y || !h || !kat || !j || *j < 1 || *j > 9 || t7.empty()) return false;
-    std::string tekst;
-    const std::size_t poczatek = static_cast<std::size_t>(t7.data() - l.data());
-    const std::size_t cudzyslow = l.rfind('"');
-    if (t7.front() == '"' && cudzyslow != std::string::npos && cudzyslow > poczatek)
-      tekst = l.substr(poczatek + 1, cudzyslow - poczatek - 1);  // whole text, spaces included
-    else if (t7.size() >= 2)
-      tekst = std::string(t7.substr(1, t7.size() - 2));
-    const std::int64_t wysokosc = Zaokraglij(static_cast<long double>(*h) * Skala / 1000.0L);
-    TTekst* t = dok_.NowyTekst(tekst, warstwa, *x, *y, wysokosc);
-    dok_.PrzedZmiana(t);
-    t->Kat = *kat;
-    t->Justowanie = static_cast<std::uint8_t>(*j);
-    UstalZakres(t);
-    dok_.PoZmianie(t);
+    if (!Rekord(l, sekcja, warstwa)) return false;
   }
+  // A file in which no section is recognised (binary data, another format) is no exchange file.
+  return bylaSekcja;
+}
+
+bool TEWmapa::Rekord(const std::string& l, int sekcja, int warstwa) {
+  if (sekcja == 23) {
+    const auto rekord = CzytajCalkowita(Token(l, 2));
+    if (!rekord) return false;
+    if (*rekord == 20) {
+      const auto x1 = CzytajStaloprzecinkowa(Token(l, 3)), y1 = CzytajStaloprzecinkowa(Token(l, 4));
+      const auto x2 = CzytajStaloprzecinkowa(Token(l, 5)), y2 = CzytajStaloprzecinkowa(Token(l, 6));
+      const auto typ = CzytajCalkowita(Token(l, 7));
+      if (!x1 || !y1 || !x2 || !y2 || !typ || *typ < 0 || *typ > 0xFFFF) return false;
+      TLinia* lin = dok_.NowaLinia(warstwa, *x1, *y1, *x2, *y2);
+      if (!lin) return false;
+      lin->TypLinii = static_cast<std::uint16_t>(*typ);
+      lin->Grubosc = 0;
+      ++zaimportowane_;
+    } else if (*rekord == 22) {
+      const auto x = CzytajStaloprzecinkowa(Token(l, 3)), y = CzytajStaloprzecinkowa(Token(l, 4));
+      const auto r = CzytajStaloprzecinkowa(Token(l, 5));
+      const auto typ = CzytajCalkowita(Token(l, 6));
+      if (!x || !y || !r || !typ || *typ < 0 || *typ > 0xFFFF) return false;
+      TOkrag* o = dok_.NowyOkrag(warstwa, *x, *y, *r);
+      if (!o) return false;
+      o->TypLinii = static_cast<std::uint16_t>(*typ);
+      ++zaimportowane_;
+    }
+    return true;
+  }
+  // Section 121: a text.
+  const auto x = CzytajStaloprzecinkowa(Token(l, 2)), y = CzytajStaloprzecinkowa(Token(l, 3));
+  const auto h = CzytajStaloprzecinkowa(Token(l, 4)), kat = CzytajStaloprzecinkowa(Token(l, 5));
+  const auto j = CzytajCalkowita(Token(l, 6));
+  const std::string_view t7 = Token(l, 7);
+  if (!x || !y || !h || !kat || !j || *j < 1 || *j > 9 || t7.empty()) return false;
+  std::string tekst;
+  const std::size_t poczatek = static_cast<std::size_t>(t7.data() - l.data());
+  const std::size_t cudzyslow = l.rfind('"');
+  if (t7.front() == '"' && cudzyslow != std::string::npos && cudzyslow > poczatek)
+    tekst = l.substr(poczatek + 1, cudzyslow - poczatek - 1);  // whole text, spaces included
+  else if (t7.size() >= 2)
+    tekst = std::string(t7.substr(1, t7.size() - 2));
+  // A height, or the width that follows from it, that a document cannot hold refuses the record.
+  const std::int64_t wysokosc = Zaokraglij(static_cast<long double>(*h) * Skala / 1000.0L);
+  TTekst* t = dok_.NowyTekst(tekst, warstwa, *x, *y, wysokosc);
+  if (!t) return false;
+  dok_.PrzedZmiana(t);
+  t->Kat = *kat;
+  t->Justowanie = static_cast<std::uint8_t>(*j);
+  UstalZakres(t);
+  dok_.PoZmianie(t);
+  ++zaimportowane_;
   return true;
 }
 

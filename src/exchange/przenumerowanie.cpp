@@ -1,6 +1,7 @@
 #include "exchange/przenumerowanie.h"
 
 #include "exchange/tokeny.h"
+#include "model/granice.h"
 #include "model/cp1250.h"
 
 namespace planora {
@@ -26,20 +27,32 @@ bool TPrzenumerowanie::Przenumeruj(const std::string& tekst) {
     indeks_.emplace(std::string(stary), slownik_.size());  // the first pair for a number wins
     slownik_.emplace_back(std::string(stary), std::string(nowy));
   }
+  // Every new label width is computed and checked first: a width that a
+  // document could not hold fails the run before any point is touched.
+  std::vector<std::pair<TPunkt*, std::int64_t>> zmiany;
+  std::size_t zmienionych = 0;
   for (TElement* e = dok_.Punkty.Pierwszy; e; e = e->Nast) {
     if (!dok_.WarstwaWidoczna(e->Warstwa) || dok_.WarstwaZablokowana(e->Warstwa)) continue;
     auto* p = static_cast<TPunkt*>(e);
-    std::string nowy = NowyNumer(p->Numer);
+    const std::string& nowy = NowyNumer(p->Numer);
     const std::int64_t szerokosc = SzerokoscTekstu(nowy, p->Czcionka, p->OpisWysokosc);
+    if (!GeometriaDopuszczalna(szerokosc)) {
+      slownik_.clear();
+      indeks_.clear();
+      return false;
+    }
     const bool zmiana = nowy != p->Numer;
-    if (zmiana) ++zmienionych_;
-    if (!zmiana && szerokosc == p->OpisSzerokosc) continue;  // the label stays as it is
+    if (zmiana) ++zmienionych;
+    if (zmiana || szerokosc != p->OpisSzerokosc) zmiany.emplace_back(p, szerokosc);  // else the label stays
+  }
+  for (const auto& [p, szerokosc] : zmiany) {
     dok_.PrzedZmiana(p);
-    p->Numer = std::move(nowy);
+    p->Numer = NowyNumer(p->Numer);
     p->OpisSzerokosc = szerokosc;
     UstalZakres(p);
     dok_.PoZmianie(p);
   }
+  zmienionych_ = zmienionych;
   return true;
 }
 

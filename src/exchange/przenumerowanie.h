@@ -17,7 +17,8 @@ class TPrzenumerowanie {
 
   // Parses the dictionary (one "OLD NEW" pair a line, Windows-1250) and
   // renumbers the points of visible, unlocked layers. False, with nothing
-  // changed, when a line has an old number but no new one.
+  // changed, when a line has an old number but no new one, or when a new
+  // label width would be beyond what a document can hold (model/granice.h).
   bool Przenumeruj(const std::string& slownik1250);
   bool Przenumeruj(const QString& slownik);
 

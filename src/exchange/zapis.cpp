@@ -3,7 +3,7 @@
 namespace planora {
 
 bool TZapisTekstu::Otworz() {
-  otwarty_ = plik_.open(QIODevice::WriteOnly);
+  otwarty_ = plik_.Otworz();
   blad_ = !otwarty_;
   bufor_.reserve(kProg + 4096);
   return otwarty_;
@@ -15,7 +15,7 @@ void TZapisTekstu::Oproznij() {
     return;
   }
   const auto n = static_cast<qint64>(bufor_.size());
-  if (plik_.write(bufor_.data(), n) != n) blad_ = true;
+  if (plik_.Plik().write(bufor_.data(), n) != n) blad_ = true;
   bufor_.clear();
 }
 
@@ -24,18 +24,16 @@ bool TZapisTekstu::Zatwierdz() {
   Oproznij();
   otwarty_ = false;
   if (blad_) {
-    plik_.cancelWriting();
-    plik_.commit();  // discards the temporary file
+    plik_.Porzuc();
     return false;
   }
-  return plik_.commit();
+  return plik_.Zatwierdz();
 }
 
 void TZapisTekstu::Porzuc() {
   if (!otwarty_) return;
   otwarty_ = false;
-  plik_.cancelWriting();
-  plik_.commit();
+  plik_.Porzuc();
 }
 
 void DopiszCalkowita(std::string& s, std::int64_t v) {

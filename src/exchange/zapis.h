@@ -1,13 +1,13 @@
 // Text output shared by the exchange writers: a buffered writer over
-// QSaveFile (the target is replaced only by a complete file) and the number
+// TZapisPliku (the target is replaced only by a complete file) and the number
 // fields of the exchange formats.
 #pragma once
-#include <QSaveFile>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "model/liczby.h"
+#include "model/plik.h"
 
 namespace planora {
 
@@ -41,7 +41,7 @@ class TZapisTekstu {
  private:
   static constexpr std::size_t kProg = 1 << 20;
   void Oproznij();
-  QSaveFile plik_;
+  TZapisPliku plik_;
   std::string bufor_;
   bool otwarty_ = false;
   bool blad_ = false;

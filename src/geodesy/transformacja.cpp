@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "geodesy/konwersja.h"
+#include "model/granice.h"
 #include "model/komunikaty.h"
 
 namespace planora {
@@ -87,6 +88,12 @@ bool TransformujElementy(TDokument& dokument, const TListaElementow& elementy, s
       if (!konwerter.Konwertuj(static_cast<long double>(*p.X) / JednostekNaMetr,
                                static_cast<long double>(*p.Y) / JednostekNaMetr, 0, w,
                                p.Luk ? TObrot::Licz : TObrot::Pomin, &bladZasiegu)) {
+        ok = false;
+        break;
+      }
+      // A result that a document could not hold is outside the domain too.
+      if (!ZMetrowWGranicach(w.R1) || !ZMetrowWGranicach(w.R2) || !std::isfinite(w.Obrot)) {
+        bladZasiegu = QStringLiteral("Współrzędne poza zasięgiem układu.");
         ok = false;
         break;
       }

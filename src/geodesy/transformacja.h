@@ -20,7 +20,8 @@ using TRysujElement = std::function<void(TElement*)>;
 // the text angle keep their values.
 // A code without a definition shows its message and changes nothing
 // (returns false). An element with a coordinate outside the domain of the
-// conversion is left unchanged, and one message says so after the run.
+// conversion, or one that would convert beyond what a document can hold
+// (model/granice.h), is left unchanged, and one message says so after the run.
 bool TransformujElementy(TDokument& dokument, const TListaElementow& elementy, std::int32_t z, std::int32_t na,
                          std::int32_t korekta, const TRysujElement& wymaz = {}, const TRysujElement& rysuj = {});
 

@@ -59,6 +59,38 @@ std::optional<std::string> Do1250Scisle(const QString& tekst) {
   return wynik;
 }
 
+bool Utf8Do1250(std::string_view t, std::string& wynik) {
+  wynik.clear();
+  const auto& odw = Odwrotna();
+  for (std::size_t i = 0; i < t.size();) {
+    const auto b = static_cast<unsigned char>(t[i]);
+    if (b < 0x80) {
+      wynik.push_back(static_cast<char>(b));
+      ++i;
+      continue;
+    }
+    // Every code point of the code page is below U+10000: two or three bytes.
+    std::size_t n = 0;
+    char32_t c = 0;
+    if ((b & 0xE0) == 0xC0) { n = 2; c = b & 0x1F; }
+    else if ((b & 0xF0) == 0xE0) { n = 3; c = b & 0x0F; }
+    else return false;
+    if (i + n > t.size()) return false;
+    for (std::size_t k = 1; k < n; ++k) {
+      const auto d = static_cast<unsigned char>(t[i + k]);
+      if ((d & 0xC0) != 0x80) return false;
+      c = (c << 6) | (d & 0x3F);
+    }
+    // Overlong forms and surrogates are not characters.
+    if (c < (n == 2 ? 0x80u : 0x800u) || (c >= 0xD800 && c < 0xE000)) return false;
+    auto it = odw.find(static_cast<char16_t>(c));
+    if (it == odw.end()) return false;
+    wynik.push_back(static_cast<char>(it->second));
+    i += n;
+  }
+  return true;
+}
+
 std::string Do1250(const QString& tekst) {
   std::string wynik;
   wynik.reserve(static_cast<size_t>(tekst.size()));

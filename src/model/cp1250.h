@@ -15,6 +15,10 @@ QString Z1250(std::string_view bajty);
 // Encodes to Windows-1250; nullopt when a character has no encoding.
 std::optional<std::string> Do1250Scisle(const QString& tekst);
 
+// Encodes UTF-8 text to Windows-1250 into `wynik`; false when the text is not
+// valid UTF-8 or a character has no encoding.
+bool Utf8Do1250(std::string_view utf8, std::string& wynik);
+
 // Encodes to Windows-1250, replacing characters without an encoding by '?'.
 std::string Do1250(const QString& tekst);
 

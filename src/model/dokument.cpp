@@ -3,22 +3,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "model/dziennik.h"
+#include "model/granice.h"
 #include "model/indeks.h"
 #include "model/komunikaty.h"
 
 namespace planora {
 namespace {
-
-void Dolacz(TLista& l, TElement* e) {
-  e->Nast = nullptr;
-  e->Poprz = l.Ostatni;
-  if (l.Ostatni)
-    l.Ostatni->Nast = e;
-  else
-    l.Pierwszy = e;
-  l.Ostatni = e;
-  ++l.Liczba;
-}
 
 void Odlacz(TLista& l, TElement* e) {
   if (e->Poprz) e->Poprz->Nast = e->Nast; else l.Pierwszy = e->Nast;
@@ -45,12 +36,13 @@ TDokument& Dokument() {
 
 void UstawDokument(TDokument* d) { biezacy = d; }
 
-TDokument::TDokument(bool trybOsnowy) : TrybOsnowy(trybOsnowy) {
+TDokument::TDokument(bool trybOsnowy) : TrybOsnowy(trybOsnowy), dziennik_(std::make_unique<TDziennik>(*this)) {
   UtworzWarstwyDomyslne();
   Ogrodzenie = new TLinia(reOgrodzenieProst);
 }
 
 TDokument::~TDokument() {
+  dziennik_.reset();  // frees the records its steps keep aside
   UsunWszystko();
   ZwolnijRekord(Ogrodzenie);
   if (biezacy == this) biezacy = nullptr;
@@ -85,15 +77,15 @@ TLista& TDokument::ListaDlaTypu(std::uint16_t typ) {
 
 bool TDokument::DodajElement(TElement* e, std::uint32_t zrodlo) {
   e->Zrodlo = zrodlo;
-  Dolacz(ListaDlaTypu(e->Typ), e);
-  TWarstwa& w = TWar[e->Warstwa];
-  e->NastNaWar = nullptr;
-  e->PoprzNaWar = w.Ostatni;
-  if (w.Ostatni) w.Ostatni->NastNaWar = e; else w.Pierwszy = e;
-  w.Ostatni = e;
+  TElement* poprz = ListaDlaTypu(e->Typ).Ostatni;
+  TElement* poprzNaWar = TWar[e->Warstwa].Ostatni;
+  Przylacz(e, poprz, poprzNaWar, false, 0);
   if (e->Warstwa != 0) Zmieniony = true;
-  Poszerz(e);
-  if (indeks_) indeks_->Dodaj(e);
+  if (dziennik_->Zapisuj()) {
+    std::uint64_t numer = 0;
+    const bool maNumer = NumerWIndeksie(e, numer);
+    dziennik_->Dodano(e, poprz, poprzNaWar, maNumer, numer);
+  }
   return true;
 }
 
@@ -108,20 +100,119 @@ void TDokument::Poszerz(const TElement* e) {
   zasieg_->YMax = std::max(zasieg_->YMax, e->YMax);
 }
 
+void TDokument::Przylacz(TElement* e, TElement* poprz, TElement* poprzNaWar, bool maNumer, std::uint64_t numer) {
+  TLista& l = ListaDlaTypu(e->Typ);
+  e->Poprz = poprz;
+  e->Nast = poprz ? poprz->Nast : l.Pierwszy;
+  if (e->Nast) e->Nast->Poprz = e; else l.Ostatni = e;
+  if (poprz) poprz->Nast = e; else l.Pierwszy = e;
+  ++l.Liczba;
+  PrzylaczDoWarstwy(e, e->Warstwa, poprzNaWar);
+  Poszerz(e);
+  if (!indeks_) return;
+  if (!maNumer && !e->Nast && !e->NastNaWar) {
+    indeks_->Dodaj(e);
+  } else {
+    // The index answers in list order and the repaint in chain order: a
+    // record back in the middle needs numbers between its neighbours', the
+    // ones it had (kept by the journal and by the index) when they still fit;
+    // otherwise the index is built again.
+    std::uint64_t n = 0, k = 0;
+    if (!indeks_->NumeryWyjetego(e, n, k) || (maNumer && n != numer)) n = k = maNumer ? numer : 0;
+    if (!DopasujNumer(e->Poprz, e->Nast, false, n) || !DopasujNumer(e->PoprzNaWar, e->NastNaWar, true, k)) {
+      indeks_.reset();
+      return;
+    }
+    indeks_->Dodaj(e, n, k);
+  }
+  if (indeks_->Wyczerpany()) indeks_.reset();
+}
+
+bool TDokument::DopasujNumer(const TElement* poprz, const TElement* nast, bool wLancuchu, std::uint64_t& numer) const {
+  auto jej = [&](const TElement* x, std::uint64_t& v) {
+    std::uint64_t n, k;
+    if (!indeks_->Numery(x, n, k)) return false;
+    v = wLancuchu ? k : n;
+    return true;
+  };
+  std::uint64_t p = 0, s = 0;
+  const bool poPoprz = !poprz || (jej(poprz, p) && p < numer);
+  if (!nast) {
+    // Last: a number above all fits.
+    if (!poPoprz) numer = indeks_->NowyNumer();
+    return true;
+  }
+  return poPoprz && jej(nast, s) && numer < s;
+}
+
+bool TDokument::NumerWIndeksie(const TElement* e, std::uint64_t& numer) const {
+  return indeks_ && indeks_->Numer(e, numer);
+}
+
 bool TDokument::UsunElement(TElement* e) {
+  TElement* poprz = e->Poprz;
+  TElement* poprzNaWar = e->PoprzNaWar;
+  std::uint64_t numer = 0;
+  const bool maNumer = NumerWIndeksie(e, numer);
+  Odczep(e);
+  if (e->Warstwa != 0) Zmieniony = true;
+  if (dziennik_->Zapisuj())
+    dziennik_->Usunieto(e, poprz, poprzNaWar, maNumer, numer);
+  else
+    ZwolnijRekord(e);
+  return true;
+}
+
+void TDokument::Odczep(TElement* e) {
   ++LicznikUsuniec;
   if (indeks_) indeks_->Usun(e);
-  if (e->Zaznaczony) {
+  // Whatever its flag says, a deleted element leaves the selection.
+  if (!Zaznaczenie.empty()) {
     auto it = std::find(Zaznaczenie.rbegin(), Zaznaczenie.rend(), e);
     if (it != Zaznaczenie.rend()) Zaznaczenie.erase(std::next(it).base());
   }
+  OdczepZWarstwy(e);
+  Odlacz(ListaDlaTypu(e->Typ), e);
+}
+
+void TDokument::OdczepZWarstwy(TElement* e) {
   TWarstwa& w = TWar[e->Warstwa];
   if (e->PoprzNaWar) e->PoprzNaWar->NastNaWar = e->NastNaWar; else w.Pierwszy = e->NastNaWar;
   if (e->NastNaWar) e->NastNaWar->PoprzNaWar = e->PoprzNaWar; else w.Ostatni = e->PoprzNaWar;
-  Odlacz(ListaDlaTypu(e->Typ), e);
-  if (e->Warstwa != 0) Zmieniony = true;
-  ZwolnijRekord(e);
+  e->PoprzNaWar = e->NastNaWar = nullptr;
+}
+
+void TDokument::PrzylaczDoWarstwy(TElement* e, int warstwa, TElement* poprzNaWar) {
+  e->Warstwa = static_cast<std::uint16_t>(warstwa);
+  TWarstwa& w = TWar[warstwa];
+  e->PoprzNaWar = poprzNaWar;
+  e->NastNaWar = poprzNaWar ? poprzNaWar->NastNaWar : w.Pierwszy;
+  if (e->NastNaWar) e->NastNaWar->PoprzNaWar = e; else w.Ostatni = e;
+  if (poprzNaWar) poprzNaWar->NastNaWar = e; else w.Pierwszy = e;
+}
+
+bool TDokument::PrzeniesNaWarstwe(TElement* e, int warstwa) {
+  if (warstwa < 0 || warstwa >= static_cast<int>(TWar.size())) return false;
+  if (warstwa == e->Warstwa && !e->NastNaWar) return false;  // already last there
+  const int stara = e->Warstwa;
+  TElement* poprzStara = e->PoprzNaWar;
+  std::uint64_t numer = 0, klucz = 0;
+  if (indeks_) indeks_->Numery(e, numer, klucz);
+  TElement* poprzNowa = TWar[warstwa].Ostatni;
+  PrzeniesWLancuchach(e, warstwa, poprzNowa, 0);
+  if (stara != 0 || warstwa != 0) Zmieniony = true;
+  if (dziennik_->Zapisuj()) dziennik_->PrzeniesionoNaWarstwe(e, stara, poprzStara, poprzNowa, klucz);
   return true;
+}
+
+void TDokument::PrzeniesWLancuchach(TElement* e, int warstwa, TElement* poprzNaWar, std::uint64_t klucz) {
+  OdczepZWarstwy(e);
+  PrzylaczDoWarstwy(e, warstwa, poprzNaWar);
+  if (!indeks_) return;
+  if (DopasujNumer(e->PoprzNaWar, e->NastNaWar, true, klucz) && !indeks_->Wyczerpany())
+    indeks_->ZmienKlucz(e, klucz);
+  else
+    indeks_.reset();
 }
 
 bool TDokument::UsunElementPoTypie(TElement* e) {
@@ -133,9 +224,16 @@ bool TDokument::UsunElementPoTypie(TElement* e) {
   }
 }
 
-void TDokument::PrzedZmiana(TElement*) {}
+void TDokument::PrzedZmiana(TElement* e) {
+  if (dziennik_->Zapisuj()) dziennik_->Zmieniono(e);
+}
+
 void TDokument::PoZmianie(TElement* e) {
   if (e->Warstwa != 0) Zmieniony = true;
+  PoZmianieBezZapisu(e);
+}
+
+void TDokument::PoZmianieBezZapisu(TElement* e) {
   Poszerz(e);
   if (indeks_) indeks_->Zmien(e);
 }
@@ -151,10 +249,11 @@ bool TDokument::ZbudujIndeks() const {
   if (n < ProgIndeksu) return false;
   indeks_ = std::make_unique<TIndeksPrzestrzenny>();
   indeks_->Rezerwuj(n);
-  // Elements are numbered in linking order, which is not stored; but every
-  // kind list and every layer chain keeps it (both only ever append). So the
-  // lists are merged: each list gives its elements while the element's
-  // predecessor in its layer chain is already numbered.
+  // One number serves as list number and chain key while the kind lists and
+  // the layer chains agree on one linking order (both append, and undo puts
+  // a record back where it was). So the lists are merged: each list gives its
+  // elements while the element's predecessor in its layer chain is already
+  // numbered.
   std::vector<const TElement*> ostatni(TWar.size(), nullptr);
   TElement* glowy[] = {Linie.Pierwszy, Punkty.Pierwszy, Teksty.Pierwszy, Okregi.Pierwszy, Luki.Pierwszy,
                        Symbole.Pierwszy};
@@ -163,6 +262,7 @@ bool TDokument::ZbudujIndeks() const {
     ostatni[g->Warstwa] = g;
     g = g->Nast;
   };
+  bool sprzeczne = false;
   for (bool zostalo = true; zostalo;) {
     bool postep = false;
     zostalo = false;
@@ -173,14 +273,21 @@ bool TDokument::ZbudujIndeks() const {
       }
       zostalo = zostalo || g;
     }
-    // Lists that contradict their chains cannot happen; the first head is taken then.
-    if (zostalo && !postep)
+    // An element moved to another layer keeps its place in its list, so a
+    // list may contradict a chain: the first head is taken then, and the
+    // chains get keys of their own below.
+    if (zostalo && !postep) {
+      sprzeczne = true;
       for (TElement*& g : glowy)
         if (g) {
           wez(g);
           break;
         }
+    }
   }
+  if (sprzeczne)
+    for (const TWarstwa& w : TWar)
+      for (TElement* e = w.Pierwszy; e; e = e->NastNaWar) indeks_->ZmienKlucz(e, indeks_->NowyNumer());
   return true;
 }
 
@@ -200,7 +307,7 @@ bool TDokument::ZapytajIndeks(const TLista& lista, const std::vector<TProstokat>
 
 bool TDokument::ZapytajIndeks(const TProstokat& box, bool buduj, std::vector<TKandydatIndeksu>& wynik) const {
   if (!indeks_ && (!buduj || !ZbudujIndeks())) return false;
-  indeks_->ZapytajNumery(box, wynik);
+  indeks_->ZapytajKlucze(box, wynik);
   return true;
 }
 
@@ -273,28 +380,38 @@ bool TDokument::JestCosNaRysunku() const {
          Rastry.Pierwszy || Luki.Pierwszy;
 }
 
+template <typename T>
+T* TDokument::Dolaczony(T* e) {
+  if (!ElementDopuszczalny(*this, e)) {
+    ZwolnijRekord(e);
+    return nullptr;
+  }
+  UstalZakres(e);
+  DodajElement(e, 0);
+  return e;
+}
+
 TLinia* TDokument::NowaLinia(int warstwa, WorldCoord x1, WorldCoord y1, WorldCoord x2, WorldCoord y2) {
+  if (warstwa < 0 || warstwa > MaksIndeksWarstwy) return nullptr;
   auto* l = new TLinia(reLinia);
   l->Warstwa = static_cast<std::uint16_t>(warstwa);
   l->Kolor = KolorJakWarstwa;
   DodajWierzcholek(l, x1, y1);
   DodajWierzcholek(l, x2, y2);
-  UstalZakres(l);
-  DodajElement(l, 0);
-  return l;
+  return Dolaczony(l);
 }
 
 TOkrag* TDokument::NowyOkrag(int warstwa, WorldCoord x, WorldCoord y, std::int64_t r) {
+  if (warstwa < 0 || warstwa > MaksIndeksWarstwy) return nullptr;
   auto* o = new TOkrag(reOkrag);
   o->Warstwa = static_cast<std::uint16_t>(warstwa);
   o->Kolor = KolorJakWarstwa;
   o->X = x; o->Y = y; o->R = r; o->R2 = r;
-  UstalZakres(o);
-  DodajElement(o, 0);
-  return o;
+  return Dolaczony(o);
 }
 
 TTekst* TDokument::NowyTekst(const std::string& tekst, int warstwa, WorldCoord x, WorldCoord y, std::int64_t wysokosc) {
+  if (warstwa < 0 || warstwa > MaksIndeksWarstwy) return nullptr;
   auto* t = new TTekst;
   t->Warstwa = static_cast<std::uint16_t>(warstwa);
   t->Kolor = KolorJakWarstwa;
@@ -305,9 +422,7 @@ TTekst* TDokument::NowyTekst(const std::string& tekst, int warstwa, WorldCoord x
   t->X = x; t->Y = y;
   t->Wysokosc = wysokosc;
   t->Szerokosc = SzerokoscTekstu(t->Tekst, t->Czcionka, wysokosc);
-  UstalZakres(t);
-  DodajElement(t, 0);
-  return t;
+  return Dolaczony(t);
 }
 
 std::uint32_t TDokument::KolorEfektywny(const TElement* e) const {
@@ -340,24 +455,6 @@ void TDokument::UsunMarker(TMarker* m) {
   if (m->Poprz) m->Poprz->Nast = m->Nast; else Markery = m->Nast;
   if (m->Nast) m->Nast->Poprz = m->Poprz; else OstatniMarker = m->Poprz;
   delete m;
-}
-
-void TListaRastrow::DodajRaster(TRaster* r) {
-  if (!Pierwszy) r->Poprz = r->Nast = nullptr;
-  r->Nast = nullptr;
-  r->Poprz = Ostatni;
-  if (Ostatni) Ostatni->Nast = r; else Pierwszy = r;
-  Ostatni = r;
-}
-
-void TListaRastrow::UsunRaster(TRaster* r) {
-  if (r->Poprz) r->Poprz->Nast = r->Nast; else Pierwszy = r->Nast;
-  if (r->Nast) r->Nast->Poprz = r->Poprz; else Ostatni = r->Poprz;
-  delete r;
-}
-
-TListaRastrow::~TListaRastrow() {
-  while (Pierwszy) UsunRaster(Pierwszy);
 }
 
 }  // namespace planora

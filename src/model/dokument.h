@@ -16,7 +16,15 @@
 
 namespace planora {
 
+class TDziennik;
+class TKrokDziennika;
+
+// Identity of a layer record for the program run (never saved): windows that
+// hold a layer follow it by this, since indexes shift when a layer goes.
+std::uint64_t NoweIdWarstwy();
+
 struct TWarstwa {
+  std::uint64_t Id = NoweIdWarstwy();
   std::string Nazwa;  // Windows-1250
   std::string Opis;
   std::uint8_t Widoczna = 1;
@@ -45,6 +53,7 @@ struct TPlikOdniesienia {
   QString Sciezka;
   std::uint8_t Widoczny = 1;   // the "Wid." flag of the list
   std::uint8_t Odczytany = 0;  // 1 when loading succeeded
+  std::uint64_t Rozmiar = 0;   // bytes of the file when it was read, 0 when it was not
 };
 
 // Per-layer usage counters: lines, polylines, polygons, rectangles, points,
@@ -95,9 +104,15 @@ class TDokument {
   // Attached reference files and the number counter.
   std::vector<TPlikOdniesienia> PlikiOdniesienia;
   std::uint32_t LicznikOdniesien = 0;
+  // Size in bytes of the document's own file when it was last read or saved
+  // (0 for a new drawing); it bounds what its reference files may load.
+  std::uint64_t RozmiarWlasny = 0;
 
   // Symbol library (patterns), read and written as a "psm" file.
   std::vector<TSymbolWzorzec> Biblioteka;
+  // The pattern the symbol tool places: a private copy of a library entry
+  // ("Aktywuj"), empty while none is chosen.
+  std::optional<TSymbolWzorzec> AktywnyWzorzec;
 
   // The selection: each element once, every one with Zaznaczony = 1.
   // UsunElement takes a deleted element out of it.
@@ -110,8 +125,7 @@ class TDokument {
   // The same for the union of several boxes.
   bool ZapytajIndeks(const TLista& lista, const std::vector<TProstokat>& boxy, std::vector<TElement*>& wynik) const;
   // Elements of every kind whose extent may meet the closed box, each with its
-  // linking number (numbers grow along every kind list and every layer
-  // chain) and layer, in no order. False when the drawing has no index: it
+  // layer and its chain key (keys grow along every layer chain), in no order. False when the drawing has no index: it
   // is small, or buduj is false and the index has not been built yet.
   bool ZapytajIndeks(const TProstokat& box, bool buduj, std::vector<TKandydatIndeksu>& wynik) const;
   // A box holding every element linked since the drawing was last emptied
@@ -127,17 +141,27 @@ class TDokument {
   // checks them again only when it changed.
   std::uint64_t LicznikUsuniec = 0;
 
-  // Set by every change that "Zapisz" would write; cleared by save and open.
+  // Set by every change that "Zapisz" would write; cleared by save and open,
+  // and set from the journal's clean state by undo and redo.
   bool Zmieniony = false;
+
+  // The undo journal (model/dziennik.h); recording is off until switched on.
+  TDziennik& Dziennik() { return *dziennik_; }
 
   // Linking and unlinking (O(1)).
   bool DodajElement(TElement* e, std::uint32_t zrodlo = 0);
   bool UsunElement(TElement* e);
   // Deletes an element of kinds 1-4, 6, 7, 8, 9, 10, 13.
   bool UsunElementPoTypie(TElement* e);
-  // Call around any change of a linked element's geometry or layer-independent fields.
+  // Call around any change of a linked element's geometry or layer-independent
+  // fields (PrzedZmiana before anything changes: the journal copies it then).
   void PrzedZmiana(TElement* e);
   void PoZmianie(TElement* e);
+  // Moves a linked element to another layer (or to the end of its own): out
+  // of its layer chain, Warstwa := warstwa, linked at the end of that layer's
+  // chain; its place in its kind list stays. False for an index out of range
+  // or an element already last in that layer's chain.
+  bool PrzeniesNaWarstwe(TElement* e, int warstwa);
 
   // Extent of the whole drawing ("Całość").
   TProstokat UstalZakresRysunku() const;
@@ -145,7 +169,9 @@ class TDokument {
   std::vector<TLicznikiWarstwy> PoliczElementy() const;
   bool JestCosNaRysunku() const;
 
-  // Importers' constructors: by-layer colour, line type 0, width 0, linked with source 0.
+  // Importers' constructors: by-layer colour, line type 0, width 0, linked with
+  // source 0. nullptr, with nothing linked, when the element would break the
+  // limits of a document (model/granice.h) or its layer does not exist.
   TLinia* NowaLinia(int warstwa, WorldCoord x1, WorldCoord y1, WorldCoord x2, WorldCoord y2);
   TOkrag* NowyOkrag(int warstwa, WorldCoord x, WorldCoord y, std::int64_t r);
   TTekst* NowyTekst(const std::string& tekst, int warstwa, WorldCoord x, WorldCoord y, std::int64_t wysokosc);
@@ -176,11 +202,40 @@ class TDokument {
   TLista& ListaDlaTypu(std::uint16_t typ);
 
  private:
+  friend class TKrokDziennika;
   void UsunWszystko();
   bool ZbudujIndeks() const;
   void Poszerz(const TElement* e);
+  // Unlinks a record without freeing it (index, selection, counter kept right).
+  void Odczep(TElement* e);
+  // Links a record after the given predecessors (null: at the head); the
+  // index takes it with its old number when it had one.
+  void Przylacz(TElement* e, TElement* poprz, TElement* poprzNaWar, bool maNumer, std::uint64_t numer);
+  // Layer chain only: out of the chain of its layer / into the chain of
+  // `warstwa` after poprzNaWar (null: at the head), Warstwa set.
+  void OdczepZWarstwy(TElement* e);
+  void PrzylaczDoWarstwy(TElement* e, int warstwa, TElement* poprzNaWar);
+  // Both, with the index following: the element's chain key becomes klucz
+  // when that keeps the chain's order (a new one at the chain's end).
+  void PrzeniesWLancuchach(TElement* e, int warstwa, TElement* poprzNaWar, std::uint64_t klucz);
+  bool NumerWIndeksie(const TElement* e, std::uint64_t& numer) const;
+  // Whether numer lies between the list numbers (wLancuchu: the chain keys)
+  // of a linked record's neighbours; at the end, a new number is given when
+  // it does not.
+  bool DopasujNumer(const TElement* poprz, const TElement* nast, bool wLancuchu, std::uint64_t& numer) const;
+  void PrzedZmianaBezZapisu(TElement*) {}
+  void PoZmianieBezZapisu(TElement* e);
+  // The structural half of deleting a layer (it is empty by then): the row
+  // goes, higher layers and the order renumber. Returns the row.
+  TWarstwa UsunPustaWarstwe(int warstwa);
+  // Its inverse: the row back at its index and at its place in the order.
+  void WstawWarstwe(int warstwa, const TWarstwa& wiersz, int pozycja);
+
+  template <typename T>
+  T* Dolaczony(T* e);
   mutable std::unique_ptr<TIndeksPrzestrzenny> indeks_;
   std::optional<TProstokat> zasieg_;
+  std::unique_ptr<TDziennik> dziennik_;
 };
 
 // The program's one document.
@@ -191,5 +246,7 @@ void UstawDokument(TDokument* d);
 // Width in world units of a text in a font at a character height in world units.
 std::int64_t SzerokoscTekstu(const QString& tekst, const QString& czcionka, std::int64_t wysokosc);
 std::int64_t SzerokoscTekstu(const std::string& tekst1250, const std::string& czcionka1250, std::int64_t wysokosc);
+// How many fonts the text measure holds (one per font the names resolved to).
+std::size_t LiczbaMiarCzcionek();
 
 }  // namespace planora

@@ -278,3 +278,50 @@ void UstalZakres(TElement* e) {
 }
 
 }  // namespace planora
+
+namespace planora {
+namespace {
+
+template <typename T>
+void ZamienRekordy(TElement* a, TElement* b) {
+  T& x = *static_cast<T*>(a);
+  T& y = *static_cast<T*>(b);
+  TElement* lx[] = {x.Poprz, x.Nast, x.PoprzNaWar, x.NastNaWar};
+  TElement* ly[] = {y.Poprz, y.Nast, y.PoprzNaWar, y.NastNaWar};
+  std::swap(x, y);
+  x.Poprz = lx[0]; x.Nast = lx[1]; x.PoprzNaWar = lx[2]; x.NastNaWar = lx[3];
+  y.Poprz = ly[0]; y.Nast = ly[1]; y.PoprzNaWar = ly[2]; y.NastNaWar = ly[3];
+}
+
+}  // namespace
+
+TElement* KopiujDokladnie(const TElement* e) {
+  TElement* k = KopiujElement(e);
+  // KopiujElement rebuilds vertices and children, which recomputes Rozmiar
+  // and a symbol's extent; the stored values come back here.
+  auto przywroc = [](auto&& sam, TElement* kopia, const TElement* wzor) -> void {
+    if (!kopia) return;
+    kopia->XMin = wzor->XMin; kopia->YMin = wzor->YMin; kopia->XMax = wzor->XMax; kopia->YMax = wzor->YMax;
+    kopia->Rozmiar = wzor->Rozmiar;
+    if (wzor->Typ != reSymbol) return;
+    const TElement* d = static_cast<const TSymbol*>(wzor)->Elementy;
+    for (TElement* c = static_cast<TSymbol*>(kopia)->Elementy; c && d; c = c->Nast, d = d->Nast) sam(sam, c, d);
+  };
+  przywroc(przywroc, k, e);
+  return k;
+}
+
+void ZamienTresc(TElement* a, TElement* b) {
+  switch (a->Typ) {
+    case reLinia: case rePolilinia: case reWielokat: case reProstokat:
+    case reOgrodzenieProst: case reOgrodzenieWielokat: ZamienRekordy<TLinia>(a, b); break;
+    case rePunkt: ZamienRekordy<TPunkt>(a, b); break;
+    case reTekst: ZamienRekordy<TTekst>(a, b); break;
+    case reOkrag: case reOkragB: ZamienRekordy<TOkrag>(a, b); break;
+    case reLuk: ZamienRekordy<TLuk>(a, b); break;
+    case reSymbol: ZamienRekordy<TSymbol>(a, b); break;
+    default: break;
+  }
+}
+
+}  // namespace planora

@@ -3,6 +3,7 @@
 // structs linked by pointers into the kind lists and the layer chains.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "model/liczby.h"
@@ -162,6 +163,12 @@ struct TMarker {
 // Frees a record of any kind with what it owns (vertices, children), without unlinking.
 void ZwolnijRekord(TElement* e);
 
+// An unlinked record owned until it is linked (release()) or dropped.
+struct TZwalniaczRekordu {
+  void operator()(TElement* e) const { ZwolnijRekord(e); }
+};
+using TRekord = std::unique_ptr<TElement, TZwalniaczRekordu>;
+
 // Frees all vertices of a linear element and clears its vertex pointers.
 void ZwolnijWierzcholki(TLinia* linia);
 
@@ -169,8 +176,17 @@ void ZwolnijWierzcholki(TLinia* linia);
 // segment's rounded length afterwards.
 void DodajWierzcholek(TLinia* linia, WorldCoord x, WorldCoord y);
 
-// Deep, unlinked copy of an element of any kind.
+// Deep, unlinked copy of an element of any kind; a linear element's vertices
+// are appended again, so its Rozmiar is the path length until its extent is
+// computed, and a symbol's extent is the union of its copied children.
 TElement* KopiujElement(const TElement* e);
+// Deep, unlinked copy equal to the element field for field (Rozmiar and
+// extents as stored), children included.
+TElement* KopiujDokladnie(const TElement* e);
+
+// Exchanges the contents of two records of the same kind (vertices, children
+// and every field) but not their links in the kind lists and layer chains.
+void ZamienTresc(TElement* a, TElement* b);
 
 // Appends a child to a symbol and widens the symbol's extent by it.
 void DodajDoSymbolu(TSymbol* symbol, TElement* e);

@@ -72,12 +72,12 @@ int TIndeksPrzestrzenny::ListaTypu(std::uint16_t typ) {
   }
 }
 
-void TIndeksPrzestrzenny::Wstaw(TElement* e, std::uint64_t numer) {
+void TIndeksPrzestrzenny::Wstaw(TElement* e, std::uint64_t numer, std::uint64_t klucz) {
   const int lista = ListaTypu(e->Typ);
-  TWpis w{numer, -1, 0, 0, 0};
+  TWpis w{numer, klucz, -1, 0, 0, 0};
   if (ZawszeZwracany(e)) {
     w.Pozycja = static_cast<std::uint32_t>(zawsze_[lista].size());
-    zawsze_[lista].push_back({e, numer, e->Warstwa});
+    zawsze_[lista].push_back({e, numer, klucz, e->Warstwa});
   } else {
     if (pusty_) {
       zasieg_ = {e->XMin, e->YMin, e->XMax, e->YMax};
@@ -96,66 +96,118 @@ void TIndeksPrzestrzenny::Wstaw(TElement* e, std::uint64_t numer) {
     b.BX = w.BX;
     b.BY = w.BY;
     w.Pozycja = static_cast<std::uint32_t>(b.Elementy.size());
-    b.Elementy.push_back({e, numer << 6 | static_cast<std::uint64_t>((cx & 7) << 3 | (cy & 7)), e->Warstwa});
+    b.Elementy.push_back({e, numer << 6 | static_cast<std::uint64_t>((cx & 7) << 3 | (cy & 7)), klucz, e->Warstwa});
   }
-  wpisy_[e] = w;
+  licznik_ = std::max({licznik_, numer, klucz});
+  TWpis& wpis = wpisy_[e];
+  if (wpis.Poziom == kWyjety) --wyjete_;
+  wpis = w;
+  ++zywe_;
 }
 
 void TIndeksPrzestrzenny::Wyjmij(TElement* e, const TWpis& w) {
   const int lista = ListaTypu(e->Typ);
-  TPoziom* poziom = nullptr;
-  TPoziom::iterator blok;
   std::vector<TWpisBloku>* v = &zawsze_[lista];
   if (w.Poziom >= 0) {
-    poziom = &poziomy_[lista][w.Poziom];
-    blok = poziom->find(TKluczBloku{w.BX, w.BY});
-    if (blok == poziom->end()) return;
+    // An emptied block stays for the elements that may come back to it.
+    TPoziom& poziom = poziomy_[lista][w.Poziom];
+    const auto blok = poziom.find(TKluczBloku{w.BX, w.BY});
+    if (blok == poziom.end()) return;
     v = &blok->second.Elementy;
   }
-  std::size_t i = w.Pozycja;
-  if (i >= v->size() || (*v)[i].E != e) {
-    // Positions are kept current; this search only guards against a mismatch.
-    const auto it = std::find_if(v->begin(), v->end(), [e](const TWpisBloku& k) { return k.E == e; });
-    if (it == v->end()) return;
-    i = static_cast<std::size_t>(it - v->begin());
-  }
-  // The last entry takes the freed place.
+  const std::size_t i = w.Pozycja;
+  if (i >= v->size() || (*v)[i].E != e) return;
+  // The last entry takes the freed place (and learns its new place).
   if (i + 1 != v->size()) {
     (*v)[i] = v->back();
-    if (auto p = wpisy_.find((*v)[i].E); p != wpisy_.end()) p->second.Pozycja = static_cast<std::uint32_t>(i);
+    wpisy_[(*v)[i].E].Pozycja = static_cast<std::uint32_t>(i);
   }
   v->pop_back();
-  if (poziom && v->empty()) poziom->erase(blok);
 }
 
-void TIndeksPrzestrzenny::Dodaj(TElement* e) { Wstaw(e, ++licznik_); }
+void TIndeksPrzestrzenny::Dodaj(TElement* e) {
+  const std::uint64_t n = NowyNumer();
+  Wstaw(e, n, n);
+}
+
+void TIndeksPrzestrzenny::Dodaj(TElement* e, std::uint64_t numer, std::uint64_t klucz) { Wstaw(e, numer, klucz); }
+
+bool TIndeksPrzestrzenny::Numer(const TElement* e, std::uint64_t& numer) const {
+  std::uint64_t klucz;
+  return Numery(e, numer, klucz);
+}
+
+bool TIndeksPrzestrzenny::Numery(const TElement* e, std::uint64_t& numer, std::uint64_t& klucz) const {
+  const auto it = wpisy_.find(e);
+  if (it == wpisy_.end() || it->second.Poziom == kWyjety) return false;
+  numer = it->second.Numer;
+  klucz = it->second.Klucz;
+  return true;
+}
+
+bool TIndeksPrzestrzenny::NumeryWyjetego(const TElement* e, std::uint64_t& numer, std::uint64_t& klucz) const {
+  const auto it = wpisy_.find(e);
+  if (it == wpisy_.end() || it->second.Poziom != kWyjety) return false;
+  numer = it->second.Numer;
+  klucz = it->second.Klucz;
+  return true;
+}
 
 void TIndeksPrzestrzenny::Usun(TElement* e) {
   auto it = wpisy_.find(e);
-  if (it == wpisy_.end()) return;
-  const TWpis w = it->second;
-  Wyjmij(e, w);
-  wpisy_.erase(e);
+  if (it == wpisy_.end() || it->second.Poziom == kWyjety) return;
+  Wyjmij(e, it->second);
+  it->second.Poziom = kWyjety;
+  --zywe_;
+  // Entries of elements long gone (freed, their address perhaps reused) go
+  // once they outnumber the live ones.
+  if (++wyjete_ > zywe_ + 4096) {
+    std::erase_if(wpisy_, [](const auto& p) { return p.second.Poziom == kWyjety; });
+    wyjete_ = 0;
+  }
 }
 
 void TIndeksPrzestrzenny::Zmien(TElement* e) {
   auto it = wpisy_.find(e);
-  if (it == wpisy_.end()) return;
+  if (it == wpisy_.end() || it->second.Poziom == kWyjety) return;
   const TWpis w = it->second;
   Wyjmij(e, w);
-  Wstaw(e, w.Numer);
+  --zywe_;  // Wstaw counts it again
+  Wstaw(e, w.Numer, w.Klucz);
+}
+
+void TIndeksPrzestrzenny::ZmienKlucz(TElement* e, std::uint64_t klucz) {
+  auto it = wpisy_.find(e);
+  if (it == wpisy_.end() || it->second.Poziom == kWyjety) return;
+  const TWpis w = it->second;
+  Wyjmij(e, w);
+  --zywe_;
+  Wstaw(e, w.Numer, klucz);
+}
+
+void TIndeksPrzestrzenny::PrzesunWarstwy(int od, int o) {
+  auto przesun = [&](std::vector<TWpisBloku>& v) {
+    for (TWpisBloku& w : v)
+      if (static_cast<int>(w.Warstwa) >= od) w.Warstwa = static_cast<std::uint16_t>(static_cast<int>(w.Warstwa) + o);
+  };
+  for (int lista = 0; lista < LiczbaList; ++lista) {
+    przesun(zawsze_[lista]);
+    for (TPoziom& poziom : poziomy_[lista])
+      for (auto& [klucz, blok] : poziom) przesun(blok.Elementy);
+  }
 }
 
 void TIndeksPrzestrzenny::Wyczysc() {
   wpisy_.clear();
+  zywe_ = wyjete_ = 0;
   for (auto& p : poziomy_) p.clear();
   for (auto& z : zawsze_) z.clear();
   licznik_ = 0;
   pusty_ = true;
 }
 
-void TIndeksPrzestrzenny::Zbierz(int lista, const TProstokat& b,
-                                 std::vector<TKandydatIndeksu>& z) const {
+template <typename F>
+void TIndeksPrzestrzenny::Zbierz(int lista, const TProstokat& b, F&& wez) const {
   // Every indexed extent lies in zasieg_: the box can be cut to it.
   if (pusty_ || b.XMax < zasieg_.XMin || b.XMin > zasieg_.XMax || b.YMax < zasieg_.YMin || b.YMin > zasieg_.YMax)
     return;
@@ -169,7 +221,7 @@ void TIndeksPrzestrzenny::Zbierz(int lista, const TProstokat& b,
       // The top level holds elements of any size: each is tested.
       for (const auto& [klucz, blok] : poziom)
         for (const TWpisBloku& w : blok.Elementy)
-          if (Spotyka(w.E, box)) z.push_back({w.NumerKomorka >> 6, w.E, w.Warstwa});
+          if (Spotyka(w.E, box)) wez(w);
       continue;
     }
     const int przes = p + kBaza;
@@ -184,14 +236,14 @@ void TIndeksPrzestrzenny::Zbierz(int lista, const TProstokat& b,
       const std::int64_t cx = k.BX << kBlok, cy = k.BY << kBlok;
       const unsigned wx = Zakres8(cx, x0 + 2, x1 - 1), wy = Zakres8(cy, y0 + 2, y1 - 1);
       if (wx == 0xFF && wy == 0xFF) {
-        for (const TWpisBloku& w : k.Elementy) z.push_back({w.NumerKomorka >> 6, w.E, w.Warstwa});
+        for (const TWpisBloku& w : k.Elementy) wez(w);
         return;
       }
       const std::uint64_t wewnatrz = Maska(wx, wy);
       const std::uint64_t kandydaci = Maska(Zakres8(cx, x0, x1), Zakres8(cy, y0, y1));
       for (const TWpisBloku& w : k.Elementy) {
         const std::uint64_t bit = std::uint64_t{1} << (w.NumerKomorka & 63);
-        if ((wewnatrz & bit) || ((kandydaci & bit) && Spotyka(w.E, box))) z.push_back({w.NumerKomorka >> 6, w.E, w.Warstwa});
+        if ((wewnatrz & bit) || ((kandydaci & bit) && Spotyka(w.E, box))) wez(w);
       }
     };
     const long double blokow = (static_cast<long double>(bx1) - bx0 + 1) * (static_cast<long double>(by1) - by0 + 1);
@@ -207,11 +259,12 @@ void TIndeksPrzestrzenny::Zbierz(int lista, const TProstokat& b,
   }
 }
 
-void TIndeksPrzestrzenny::ZapytajNumery(const TProstokat& box, std::vector<TKandydatIndeksu>& wynik) const {
+void TIndeksPrzestrzenny::ZapytajKlucze(const TProstokat& box, std::vector<TKandydatIndeksu>& wynik) const {
   wynik.clear();
   for (int lista = 0; lista < LiczbaList; ++lista) {
-    for (const TWpisBloku& w : zawsze_[lista]) wynik.push_back({w.NumerKomorka, w.E, w.Warstwa});
-    Zbierz(lista, box, wynik);
+    for (const TWpisBloku& w : zawsze_[lista]) wynik.push_back({w.Klucz, w.E, static_cast<std::uint16_t>(w.Warstwa)});
+    Zbierz(lista, box,
+           [&](const TWpisBloku& w) { wynik.push_back({w.Klucz, w.E, static_cast<std::uint16_t>(w.Warstwa)}); });
   }
 }
 
@@ -220,17 +273,16 @@ void TIndeksPrzestrzenny::Zapytaj(int lista, const TProstokat& box, std::vector<
 }
 
 void TIndeksPrzestrzenny::Zapytaj(int lista, const std::vector<TProstokat>& boxy, std::vector<TElement*>& wynik) const {
-  std::vector<TKandydatIndeksu> znalezione;
-  for (const TWpisBloku& w : zawsze_[lista]) znalezione.push_back({w.NumerKomorka, w.E, w.Warstwa});
-  for (const TProstokat& b : boxy) Zbierz(lista, b, znalezione);
-  std::sort(znalezione.begin(), znalezione.end(), [](const auto& a, const auto& b) { return a.Numer < b.Numer; });
+  std::vector<std::pair<std::uint64_t, TElement*>> znalezione;
+  for (const TWpisBloku& w : zawsze_[lista]) znalezione.emplace_back(w.NumerKomorka, w.E);
+  for (const TProstokat& b : boxy)
+    Zbierz(lista, b, [&](const TWpisBloku& w) { znalezione.emplace_back(w.NumerKomorka >> 6, w.E); });
+  std::sort(znalezione.begin(), znalezione.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   // Boxes may overlap: drop the repeats.
-  znalezione.erase(std::unique(znalezione.begin(), znalezione.end(),
-                               [](const auto& a, const auto& b) { return a.Numer == b.Numer; }),
-                   znalezione.end());
+  znalezione.erase(std::unique(znalezione.begin(), znalezione.end()), znalezione.end());
   wynik.clear();
   wynik.reserve(znalezione.size());
-  for (const auto& z : znalezione) wynik.push_back(z.E);
+  for (const auto& z : znalezione) wynik.push_back(z.second);
 }
 
 }  // namespace planora

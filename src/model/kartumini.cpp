@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "model/cp1250.h"
+#include "model/plik.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -19,13 +20,13 @@ QString FolderKartumIni() {
   if (n > 0 && n < MAX_PATH) return QString::fromWCharArray(bufor, static_cast<int>(n));
 #endif
   const QByteArray env = qgetenv("KARTUM_WINDIR");
-  if (!env.isEmpty()) return QString::fromLocal8Bit(env);
+  if (!env.isEmpty()) return NazwaZBajtow(env);
   return QDir::homePath() + QStringLiteral("/.config/Kartum");
 }
 
 QString CzytajIni(const QString& plik, const QString& sekcja, const QString& klucz) {
-  QFile f(plik);
-  if (!f.open(QIODevice::ReadOnly)) return {};
+  QFile f;
+  if (!OtworzDoOdczytu(f, plik)) return {};
   if (f.size() > (16 << 20)) return {};
   const QByteArray dane = f.readAll();
   bool wSekcji = false;

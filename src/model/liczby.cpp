@@ -1,7 +1,9 @@
 #include "model/liczby.h"
 
-#include <cfenv>
 #include <cmath>
+#include <limits>
+
+#include "model/granice.h"
 
 namespace planora {
 
@@ -34,8 +36,8 @@ std::optional<double> CzytajLiczbe(const QString& tekst) {
 
 std::optional<WorldCoord> CzytajMetry(const QString& tekst) {
   const auto v = CzytajLiczbe(tekst);
-  if (!v || std::fabs(*v) > 9.0e14) return std::nullopt;
-  return ZMetrow(static_cast<long double>(*v));
+  if (!v) return std::nullopt;
+  return ZMetrowWGranicach(static_cast<long double>(*v));
 }
 
 }  // namespace planora

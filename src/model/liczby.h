@@ -2,6 +2,7 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <QString>
 
@@ -12,15 +13,23 @@ using WorldCoord = std::int64_t;
 constexpr WorldCoord JednostekNaMetr = 10000;
 
 // Rounds half to even from an extended-precision value (the default
-// floating-point environment rounds to nearest, ties to even).
+// floating-point environment rounds to nearest, ties to even); beyond the
+// 64-bit range, and for NaN, the result saturates at the nearest (for NaN the
+// lowest) extreme, so that no limit accepts it.
 inline std::int64_t Zaokraglij(long double v) {
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-  // One x87 store in the current rounding mode instead of a library call.
+  // One x87 store in the current rounding mode instead of a library call; out
+  // of range (and for NaN) it stores the lowest value.
   std::int64_t r;
   asm("fistpll %0" : "=m"(r) : "t"(v) : "st");
+  if (r == std::numeric_limits<std::int64_t>::min() && v > 0) [[unlikely]]
+    return std::numeric_limits<std::int64_t>::max();
   return r;
 #else
-  return static_cast<std::int64_t>(std::nearbyintl(v));
+  const long double r = std::nearbyintl(v);
+  if (r >= 0x1p63L) return std::numeric_limits<std::int64_t>::max();
+  if (!(r >= -0x1p63L)) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(r);
 #endif
 }
 
@@ -41,7 +50,8 @@ inline WorldCoord ZMetrow(long double metry) { return Zaokraglij(metry * Jednost
 // World units as metres: at most four decimals, trailing zeros dropped, "." separator.
 QString NaMetry(WorldCoord v);
 
-// Metres typed by the user ("." separator) to world units; nullopt when the text is not a number.
+// Metres typed by the user ("." separator) to world units; nullopt when the
+// text is not a number or the value is beyond what a document can hold.
 std::optional<WorldCoord> CzytajMetry(const QString& tekst);
 
 // A decimal number with "." separator; nullopt when the text is not one.

@@ -1,15 +1,35 @@
 #include "model/odniesienia.h"
 
+#include <QFileInfo>
+#include <algorithm>
+
+#include "model/komunikaty.h"
 #include "model/wejwyj.h"
 
 namespace planora {
 
-std::size_t DolaczPlik(TDokument& dok, TWejWyj& ww, const QString& sciezka) {
+std::uint64_t LimitOdniesien(const TDokument& dok) {
+  return std::max(MinimalnyLimitOdniesien, 10 * dok.RozmiarWlasny);
+}
+
+std::size_t DolaczPlik(TDokument& dok, TWejWyj& ww, const QString& sciezka, bool* ponadLimit) {
   TPlikOdniesienia p;
   p.Numer = ++dok.LicznikOdniesien;
   p.Sciezka = sciezka;
   p.Widoczny = dok.TWar.empty() ? 1 : dok.TWar[0].Widoczna;
   p.Odczytany = 0;
+  const QFileInfo info(sciezka);
+  if (info.isFile()) {
+    std::uint64_t wczytane = 0;
+    for (const TPlikOdniesienia& q : dok.PlikiOdniesienia) wczytane += q.Rozmiar;
+    p.Rozmiar = static_cast<std::uint64_t>(info.size());
+    if (wczytane + p.Rozmiar > LimitOdniesien(dok)) {
+      p.Rozmiar = 0;
+      dok.PlikiOdniesienia.push_back(p);
+      if (ponadLimit) *ponadLimit = true; else Komunikat(kPonadLimitOdniesien);
+      return dok.PlikiOdniesienia.size() - 1;
+    }
+  }
   dok.PlikiOdniesienia.push_back(p);
   const std::size_t indeks = dok.PlikiOdniesienia.size() - 1;
 

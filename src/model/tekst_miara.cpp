@@ -6,7 +6,9 @@
 // its characters' advances, the same value the font engine gives for the whole
 // text (advances are whole 1/64 pixels, their sums exact). Any other text is
 // measured whole.
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 
 #include <array>
 #include <memory>
@@ -19,13 +21,6 @@
 namespace planora {
 namespace {
 
-QFont Czcionka(const QString& nazwa) {
-  QFont f(nazwa);
-  f.setPixelSize(1000);
-  f.setKerning(false);
-  return f;
-}
-
 // Characters whose advance may depend on where they stand (tabs and other
 // controls, the soft hyphen): texts with them are measured whole.
 constexpr bool Staly(unsigned char b) {
@@ -34,7 +29,7 @@ constexpr bool Staly(unsigned char b) {
 
 class TMiara {
  public:
-  explicit TMiara(const QString& czcionka) : metryka_(Czcionka(czcionka)) { znaki_.fill(-1.0); }
+  explicit TMiara(const QFont& czcionka) : metryka_(czcionka) { znaki_.fill(-1.0); }
 
   qreal Calosc(const QString& tekst) const { return metryka_.horizontalAdvance(tekst); }
 
@@ -70,20 +65,51 @@ class TMiara {
   std::vector<std::uint8_t> pary_ = std::vector<std::uint8_t>(256 * 256, 0);  // 0 not known, 1 adds up, 2 does not
 };
 
-// One table per font name (Windows-1250), kept for the life of the program.
-TMiara& Miara(const std::string& czcionka) {
-  static std::unordered_map<std::string, std::unique_ptr<TMiara>> tabele;
-  static const std::string* ostatnia = nullptr;
-  static TMiara* ostatniaMiara = nullptr;
-  if (ostatnia && *ostatnia == czcionka) return *ostatniaMiara;
-  auto it = tabele.find(czcionka);
-  if (it == tabele.end()) it = tabele.emplace(czcionka, std::make_unique<TMiara>(Z1250(czcionka))).first;
-  ostatnia = &it->first;
-  ostatniaMiara = it->second.get();
-  return *ostatniaMiara;
+// Many names lead to the same font (every unknown name to the same fallback):
+// each name is resolved once, and each font that names resolve to gets one
+// table (and one metrics object; keeping one per name made Qt's font cache
+// sweep itself on every new name). Kept for the life of the program.
+struct TMiary {
+  QHash<QString, TMiara*> PoNazwie;
+  std::unordered_map<std::string, TMiara*> PoNazwie1250;
+  QHash<QString, TMiara*> PoCzcionce;  // by resolved family and style
+  const std::string* Ostatnia = nullptr;  // the 1250 name asked for last
+  TMiara* OstatniaMiara = nullptr;
+};
+
+TMiary& Miary() {
+  static TMiary m;
+  return m;
 }
 
-std::int64_t WGore(qreal piksele, std::int64_t wysokosc) {
+TMiara& Miara(const QString& czcionka) {
+  TMiary& m = Miary();
+  auto it = m.PoNazwie.constFind(czcionka);
+  if (it != m.PoNazwie.constEnd()) return **it;
+  QFont f(czcionka);
+  f.setPixelSize(1000);
+  f.setKerning(false);
+  const QFontInfo info(f);
+  const QString klucz = info.family() + QLatin1Char('\n') + info.styleName();
+  auto jest = m.PoCzcionce.constFind(klucz);
+  TMiara* miara = jest != m.PoCzcionce.constEnd() ? *jest : *m.PoCzcionce.insert(klucz, new TMiara(f));
+  m.PoNazwie.insert(czcionka, miara);
+  return *miara;
+}
+
+TMiara& Miara(const std::string& czcionka1250) {
+  TMiary& m = Miary();
+  if (m.Ostatnia && *m.Ostatnia == czcionka1250) return *m.OstatniaMiara;
+  auto it = m.PoNazwie1250.find(czcionka1250);
+  if (it == m.PoNazwie1250.end()) it = m.PoNazwie1250.emplace(czcionka1250, &Miara(Z1250(czcionka1250))).first;
+  m.Ostatnia = &it->first;
+  m.OstatniaMiara = it->second;
+  return *m.OstatniaMiara;
+}
+
+// The world width of a text whose advance at a character height of 1000
+// pixels is `piksele`.
+std::int64_t SzerokoscZPikseli(long double piksele, std::int64_t wysokosc) {
   return Zaokraglij(static_cast<long double>(Zaokraglij(piksele)) * wysokosc / 1000.0L);
 }
 
@@ -91,17 +117,17 @@ std::int64_t WGore(qreal piksele, std::int64_t wysokosc) {
 
 std::int64_t SzerokoscTekstu(const QString& tekst, const QString& czcionka, std::int64_t wysokosc) {
   if (tekst.isEmpty()) return 0;
-  const auto nazwa = Do1250Scisle(czcionka);
-  if (!nazwa) return WGore(QFontMetricsF(Czcionka(czcionka)).horizontalAdvance(tekst), wysokosc);
-  TMiara& m = Miara(*nazwa);
+  TMiara& m = Miara(czcionka);
   // A text that Windows-1250 holds goes through the table.
-  if (const auto t = Do1250Scisle(tekst)) return WGore(m.Szerokosc(*t), wysokosc);
-  return WGore(m.Calosc(tekst), wysokosc);
+  if (const auto t = Do1250Scisle(tekst)) return SzerokoscZPikseli(m.Szerokosc(*t), wysokosc);
+  return SzerokoscZPikseli(m.Calosc(tekst), wysokosc);
 }
 
 std::int64_t SzerokoscTekstu(const std::string& tekst, const std::string& czcionka, std::int64_t wysokosc) {
   if (tekst.empty()) return 0;
-  return WGore(Miara(czcionka).Szerokosc(tekst), wysokosc);
+  return SzerokoscZPikseli(Miara(czcionka).Szerokosc(tekst), wysokosc);
 }
+
+std::size_t LiczbaMiarCzcionek() { return static_cast<std::size_t>(Miary().PoCzcionce.size()); }
 
 }  // namespace planora

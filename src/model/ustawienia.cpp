@@ -9,6 +9,7 @@ const char* const kKolor = "Domyślny kolor rastrów";
 const char* const kKwant = "Kwantowanie";
 const char* const kCzytaj = "CzytajAktywnyObiektKartum";
 const char* const kNazwa = "NazwaObiektuKartum";
+const char* const kKolko = "KolkoJakGIS";
 
 // An integer value: present, and a number (registry integers arrive as
 // numbers, ini-file values as text).
@@ -27,7 +28,10 @@ bool CzytajCalkowita(const QSettings& s, const char* klucz, qlonglong& wynik) {
 
 TUstawienia TUstawienia::Wczytaj() {
   QSettings s(QStringLiteral("Kartum"), QStringLiteral("Planora"));
+  qlonglong kolko = 0;
+  const bool kolkoGIS = CzytajCalkowita(s, kKolko, kolko) && kolko != 0;
   TUstawienia u;
+  u.KolkoGIS = kolkoGIS;
   qlonglong kolor = 0, kwant = 0, czytaj = 0;
   bool ok = CzytajCalkowita(s, kKolor, kolor) && CzytajCalkowita(s, kKwant, kwant) &&
             CzytajCalkowita(s, kCzytaj, czytaj);
@@ -43,6 +47,7 @@ TUstawienia TUstawienia::Wczytaj() {
     }
   }
   TUstawienia d;
+  d.KolkoGIS = kolkoGIS;
   d.Zapisz();
   return d;
 }
@@ -53,6 +58,7 @@ void TUstawienia::Zapisz() const {
   s.setValue(QString::fromUtf8(kKwant), static_cast<int>(Kwantowanie));
   s.setValue(QString::fromUtf8(kCzytaj), CzytajAktywnyObiekt ? 1 : 0);
   s.setValue(QString::fromUtf8(kNazwa), NazwaObiektu);
+  s.setValue(QString::fromUtf8(kKolko), KolkoGIS ? 1 : 0);
   s.sync();
 }
 

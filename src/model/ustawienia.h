@@ -11,8 +11,12 @@ struct TUstawienia {
   std::uint8_t Kwantowanie = 3;
   bool CzytajAktywnyObiekt = true;
   QString NazwaObiektu;
+  // The wheel as in GIS and CAD programs (away from the user zooms in, about
+  // the cursor). Kept apart from the four values above: a missing or bad
+  // value is simply off.
+  bool KolkoGIS = false;
 
-  // Reads the store; any failed read resets all four values to their
+  // Reads the store; any failed read of the four values resets them to their
   // defaults and writes them back.
   static TUstawienia Wczytaj();
   void Domyslne() { *this = TUstawienia{}; }

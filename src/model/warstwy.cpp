@@ -1,5 +1,10 @@
+#include "model/warstwy.h"
+
+#include <atomic>
+
 #include "model/cp1250.h"
 #include "model/dokument.h"
+#include "model/dziennik.h"
 #include "model/indeks.h"
 
 namespace planora {
@@ -76,6 +81,7 @@ int TDokument::DodajWarstwe(const std::string& nazwa, const std::string& opis) {
   const int indeks = static_cast<int>(TWar.size()) - 1;
   TWarKolejnosc.push_back(indeks);
   Zmieniony = true;
+  if (dziennik_->Zapisuj()) dziennik_->DodanoWarstwe();
   return indeks;
 }
 
@@ -95,26 +101,50 @@ void TDokument::UsunWarstwe(int a) {
   const int n = static_cast<int>(TWar.size());
   if (a < 0 || a >= n) return;
   UsunElementyWarstwy(a, 0);
-  // The layers after it are renumbered in place: the index (which keeps each
-  // element's layer) is built again when next asked.
-  indeks_.reset();
+  if (dziennik_->Zapisuj()) dziennik_->UsunietoWarstwe(a, PozycjaWKolejnosci(a), TWar[a]);
+  UsunPustaWarstwe(a);
+  Zmieniony = true;
+}
+
+TWarstwa TDokument::UsunPustaWarstwe(int a) {
+  const int n = static_cast<int>(TWar.size());
   const int p = PozycjaWKolejnosci(a);
   if (p >= 0) TWarKolejnosc.erase(TWarKolejnosc.begin() + p);
   for (auto& k : TWarKolejnosc)
     if (k > a) --k;
+  TWarstwa wiersz = std::move(TWar[a]);
   for (int i = a; i <= n - 2; ++i) {
     TWar[i] = std::move(TWar[i + 1]);
     for (TElement* e = TWar[i].Pierwszy; e; e = e->NastNaWar) e->Warstwa = static_cast<std::uint16_t>(i);
   }
   TWar.pop_back();
+  // The index keeps each element's layer.
+  if (indeks_) indeks_->PrzesunWarstwy(a + 1, -1);
   // The active layer keeps pointing at the same layer; if it went, "Domyślna".
   if (AktywnaWarstwa == a) AktywnaWarstwa = 1;
   else if (AktywnaWarstwa > a) --AktywnaWarstwa;
   if (AktywnaWarstwa >= static_cast<int>(TWar.size())) AktywnaWarstwa = 1;
-  Zmieniony = true;
+  wiersz.Pierwszy = wiersz.Ostatni = nullptr;
+  return wiersz;
+}
+
+void TDokument::WstawWarstwe(int a, const TWarstwa& wiersz, int pozycja) {
+  TWar.insert(TWar.begin() + a, wiersz);
+  TWar[a].Pierwszy = TWar[a].Ostatni = nullptr;
+  for (std::size_t i = a + 1; i < TWar.size(); ++i)
+    for (TElement* e = TWar[i].Pierwszy; e; e = e->NastNaWar) e->Warstwa = static_cast<std::uint16_t>(i);
+  if (indeks_) indeks_->PrzesunWarstwy(a, 1);
+  for (auto& k : TWarKolejnosc)
+    if (k >= a) ++k;
+  if (pozycja >= 0 && pozycja <= static_cast<int>(TWarKolejnosc.size()))
+    TWarKolejnosc.insert(TWarKolejnosc.begin() + pozycja, a);
+  if (AktywnaWarstwa >= a) ++AktywnaWarstwa;
 }
 
 void TDokument::NowyRysunek() {
+  // A new drawing has no history; emptying it is not recorded.
+  const bool zapis = dziennik_->Wlaczony();
+  dziennik_->Wlacz(false);
   // Emptying is quicker without keeping the index; the next query rebuilds it.
   indeks_.reset();
   for (int i = 1; i < static_cast<int>(TWar.size()); ++i) UsunElementyWarstwy(i, 0);
@@ -128,9 +158,84 @@ void TDokument::NowyRysunek() {
   TWar[0].Ostatni = ostatni0;
   zasieg_.reset();
   for (const TElement* e = pierwszy0; e; e = e->NastNaWar) Poszerz(e);
+  Zaznaczenie.clear();
+  ZwolnijWierzcholki(Ogrodzenie);
   OgrodzeniePokazane = false;
   AktywnaWarstwa = 1;
+  RozmiarWlasny = 0;
   Zmieniony = false;
+  dziennik_->Wlacz(zapis);
+}
+
+}  // namespace planora
+
+namespace planora {
+
+std::uint64_t NoweIdWarstwy() {
+  static std::atomic<std::uint64_t> licznik{0};
+  return ++licznik;
+}
+
+namespace {
+bool JestWarstwa(const TDokument& dok, int w) { return w >= 0 && w < static_cast<int>(dok.TWar.size()); }
+}  // namespace
+
+void PrzelaczWidocznosc(TDokument& dok, int w) {
+  if (!JestWarstwa(dok, w)) return;
+  TKrok krok(dok, QStringLiteral("Widoczność warstwy"));
+  dok.TWar[w].Widoczna = dok.TWar[w].Widoczna ? 0 : 1;
+  dok.Zmieniony = true;
+}
+
+void PrzelaczBlokade(TDokument& dok, int w) {
+  if (!JestWarstwa(dok, w)) return;
+  TKrok krok(dok, QStringLiteral("Blokada warstwy"));
+  dok.TWar[w].Zablokowana = dok.TWar[w].Zablokowana ? 0 : 1;
+  dok.Zmieniony = true;
+}
+
+void PrzelaczWidocznoscKartum(TDokument& dok) {
+  TKrok krok(dok, QStringLiteral("Widoczność warstw Kartum"));
+  for (TWarstwa& w : dok.TWar)
+    if (w.WarstwaKartum) w.Widoczna = w.Widoczna ? 0 : 1;
+  dok.Zmieniony = true;
+}
+
+void UstawWidocznoscWszystkich(TDokument& dok, bool widoczne) {
+  TKrok krok(dok, QStringLiteral("Widoczność warstw"));
+  for (std::size_t i = 1; i < dok.TWar.size(); ++i) dok.TWar[i].Widoczna = widoczne ? 1 : 0;
+  dok.Zmieniony = true;
+}
+
+bool PrzeniesWKolejnosci(TDokument& dok, int z, int cel) {
+  auto& k = dok.TWarKolejnosc;
+  const int n = static_cast<int>(k.size());
+  if (z < 1 || cel < 1 || z >= n || cel >= n || z == cel) return false;
+  TKrok krok(dok, QStringLiteral("Kolejność warstw"));
+  const std::int32_t w = k[z];
+  k.erase(k.begin() + z);
+  k.insert(k.begin() + cel, w);
+  dok.Zmieniony = true;
+  return true;
+}
+
+void UstawAtrybutyWarstwy(TDokument& dok, int warstwa, const TAtrybutyWarstwy& a) {
+  if (!JestWarstwa(dok, warstwa)) return;
+  TKrok krok(dok, QStringLiteral("Właściwości warstwy"));
+  TWarstwa& w = dok.TWar[warstwa];
+  w.Nazwa = a.Nazwa;
+  w.Opis = a.Opis;
+  w.Widoczna = a.Widoczna ? 1 : 0;
+  w.Zablokowana = a.Zablokowana ? 1 : 0;
+  w.TypLinii = a.TypLinii;
+  w.Kolor = a.Kolor;
+  dok.Zmieniony = true;
+}
+
+int WarstwaOId(const TDokument& dok, std::uint64_t id) {
+  for (std::size_t i = 0; i < dok.TWar.size(); ++i)
+    if (dok.TWar[i].Id == id) return static_cast<int>(i);
+  return -1;
 }
 
 }  // namespace planora

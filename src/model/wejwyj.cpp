@@ -1,11 +1,13 @@
 #include "model/wejwyj.h"
 
+#include "model/dziennik.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include "model/cp1250.h"
 #include "model/komunikaty.h"
 #include "model/odniesienia.h"
+#include "model/plik.h"
 #include "model/wejwyj_rekordy.h"
 
 namespace planora {
@@ -14,7 +16,6 @@ using pliki::TBladOdczytu;
 using pliki::TCzytnik;
 using pliki::TKontekstOdczytu;
 using pliki::TKontekstZapisu;
-using pliki::TRekord;
 using pliki::TZapis;
 
 namespace {
@@ -61,20 +62,19 @@ void ZapiszSekcje(TZapis& z, const TLista& l, const TKontekstZapisu& k) {
 }
 
 bool ZapiszPlik(const QString& sciezka, const std::string& dane) {
-  QSaveFile f(sciezka);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (f.write(dane.data(), static_cast<qint64>(dane.size())) != static_cast<qint64>(dane.size())) {
-    f.cancelWriting();
-    return false;
-  }
-  return f.commit();
+  TZapisPliku f(sciezka);
+  if (!f.Otworz()) return false;
+  if (f.Plik().write(dane.data(), static_cast<qint64>(dane.size())) != static_cast<qint64>(dane.size())) return false;
+  return f.Zatwierdz();
 }
 
 // A file read through the reader's buffer, never whole in memory.
 class TZrodloPliku : public pliki::TZrodloDanych {
  public:
-  explicit TZrodloPliku(const QString& sciezka) : f_(sciezka) {}
-  bool Otworz() { return f_.open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+  // Only a regular file: a device or a pipe could be read for ever.
+  bool Otworz(const QString& sciezka) {
+    return JestPlikiem(sciezka) && OtworzDoOdczytu(f_, sciezka, QIODevice::ReadOnly | QIODevice::Unbuffered);
+  }
   std::uint64_t Rozmiar() const { return static_cast<std::uint64_t>(std::max<qint64>(f_.size(), 0)); }
   std::int64_t Czytaj(std::uint8_t* cel, std::int64_t n) override {
     return f_.read(reinterpret_cast<char*>(cel), n);
@@ -116,12 +116,14 @@ TWejWyj& WejWyj() {
 }
 
 QByteArray TWejWyj::DokumentDoBajtow(const TDokument& dok) {
-  std::string b;
-  ZapiszDoBufora(dok, b);
+  TZapis z;
+  z.Dane.resize(4096 + 64 * (dok.Punkty.Liczba + dok.Linie.Liczba + dok.Teksty.Liczba + dok.Okregi.Liczba));
+  Zapisz(dok, z);
+  const std::string& b = z.Gotowe();
   return QByteArray(b.data(), static_cast<qsizetype>(b.size()));
 }
 
-void TWejWyj::ZapiszDoBufora(const TDokument& dok, std::string& bufor) {
+void TWejWyj::Zapisz(const TDokument& dok, TZapis& z) {
   TKontekstZapisu k;
   Czcionki.clear();
   auto dodaj = [&](const std::string& nazwa) {
@@ -137,8 +139,6 @@ void TWejWyj::ZapiszDoBufora(const TDokument& dok, std::string& bufor) {
     if (e->Warstwa != 0) CzcionkiPotomkow(static_cast<const TSymbol*>(e)->Elementy, dodaj);
   k.Luki = SaLukiDoZapisu(dok);
 
-  TZapis z;
-  z.Dane.resize(4096 + 64 * (dok.Punkty.Liczba + dok.Linie.Liczba + dok.Teksty.Liczba + dok.Okregi.Liczba));
   z.U32(SygnaturaDokumentu1);
   z.U32(SygnaturaDokumentu2);
   z.I32(k.Luki ? 2 : 1);
@@ -171,21 +171,32 @@ void TWejWyj::ZapiszDoBufora(const TDokument& dok, std::string& bufor) {
   z.Bajty(blok.data(), blok.size());
   z.U32(static_cast<std::uint32_t>(dok.PlikiOdniesienia.size()));
   for (const TPlikOdniesienia& p : dok.PlikiOdniesienia) z.Tekst(Do1250(p.Sciezka));
-  bufor = std::move(z.Gotowe());
 }
 
 bool TWejWyj::ZapiszDokument(TDokument& dok, const QString& sciezka) {
-  std::string b;
-  ZapiszDoBufora(dok, b);
-  if (!ZapiszPlik(sciezka, b)) return false;
+  // The last guard of the limits every producer keeps: an unreadable file is never written.
+  if (!DokumentDopuszczalny(dok)) return false;
+  // Written as it is made, through a buffer of fixed size: a large drawing
+  // needs no second copy of itself in memory.
+  TZapisPliku f(sciezka);
+  if (!f.Otworz()) return false;
+  TZapis z;
+  z.Cel = &f.Plik();
+  z.Dane.resize(1 << 20);
+  Zapisz(dok, z);
+  z.Oproznij();
+  if (z.Blad) return false;
+  const qint64 rozmiar = f.Plik().pos();
+  if (!f.Zatwierdz()) return false;
   dok.Zmieniony = false;
+  dok.RozmiarWlasny = static_cast<std::uint64_t>(rozmiar);
   return true;
 }
 
 TWynikOdczytu TWejWyj::CzytajDokument(TDokument& dok, const QString& sciezka, bool dolaczOdniesienia) {
   if (!TrybOdniesienia) dok.NowyRysunek();
-  TZrodloPliku plik(sciezka);
-  if (!plik.Otworz()) return TWynikOdczytu::BladOdczytu;
+  TZrodloPliku plik;
+  if (!plik.Otworz(sciezka)) return TWynikOdczytu::BladOdczytu;
   TCzytnik c(plik, plik.Rozmiar());
   return CzytajZawartosc(dok, c, dolaczOdniesienia);
 }
@@ -273,12 +284,15 @@ TWynikOdczytu TWejWyj::CzytajZawartosc(TDokument& dok, TCzytnik& c, bool dolaczO
       TOpcje::Blok blok;
       c.Bajty(blok.data(), blok.size());
       dok.Opcje.ZBloku(blok);
+      dok.RozmiarWlasny = c.Rozmiar();
       const std::uint32_t r = c.U32();
       c.Licznik(r, 4);
+      // Past the bound on reference content the rest are listed, not read, with one message.
+      bool ponadLimit = false;
       for (std::uint32_t i = 0; i < r; ++i) {
         const QString sciezka = Z1250(c.Tekst());
-        if (dolaczOdniesienia) {
-          DolaczPlik(dok, *this, sciezka);
+        if (dolaczOdniesienia && !ponadLimit) {
+          DolaczPlik(dok, *this, sciezka, &ponadLimit);
         } else {
           TPlikOdniesienia p;
           p.Numer = ++dok.LicznikOdniesien;
@@ -287,6 +301,7 @@ TWynikOdczytu TWejWyj::CzytajZawartosc(TDokument& dok, TCzytnik& c, bool dolaczO
           dok.PlikiOdniesienia.push_back(p);
         }
       }
+      if (ponadLimit) Komunikat(kPonadLimitOdniesien);
       dok.Zmieniony = false;
       WersjaOdczytana = wersja;  // the reference reads above set their own
     }
@@ -337,8 +352,8 @@ bool TWejWyj::ZapiszBiblioteke(const std::vector<TSymbolWzorzec>& biblioteka, co
 }
 
 bool TWejWyj::CzytajBiblioteke(std::vector<TSymbolWzorzec>& biblioteka, const QString& sciezka) {
-  TZrodloPliku plik(sciezka);
-  if (!plik.Otworz()) {
+  TZrodloPliku plik;
+  if (!plik.Otworz(sciezka)) {
     Komunikat(QStringLiteral("Błąd odczytu!"));
     return false;
   }
@@ -385,12 +400,18 @@ bool TWejWyj::CzytajBiblioteke(std::vector<TSymbolWzorzec>& biblioteka, TCzytnik
 }
 
 bool OtworzDokument(TDokument& dok, TWejWyj& ww, const QString& sciezka) {
+  // An opened drawing starts without history; reading it is not recorded.
+  const bool zapis = dok.Dziennik().Wlaczony();
+  dok.Dziennik().Wlacz(false);
   dok.NowyRysunek();
   const TWynikOdczytu w = ww.CzytajDokument(dok, sciezka);
-  if (w == TWynikOdczytu::Ok || w == TWynikOdczytu::NowszaWersja) return true;
-  Komunikat(QStringLiteral("Błąd odczytu pliku!"));
-  dok.NowyRysunek();
-  return false;
+  const bool ok = w == TWynikOdczytu::Ok || w == TWynikOdczytu::NowszaWersja;
+  if (!ok) {
+    Komunikat(QStringLiteral("Błąd odczytu pliku!"));
+    dok.NowyRysunek();
+  }
+  dok.Dziennik().Wlacz(zapis);
+  return ok;
 }
 
 bool OtworzDokument(TDokument& dok, const QString& sciezka) { return OtworzDokument(dok, WejWyj(), sciezka); }

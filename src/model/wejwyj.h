@@ -1,6 +1,7 @@
 // Document (".plr") and symbol library ("psm") files: one reader/writer,
 // little-endian, field by field. The reader checks a damaged file instead of
-// trusting it: every count and length must fit in what is left of the file.
+// trusting it: every count and length must fit in what is left of the file,
+// and every record must keep the limits of model/granice.h.
 #pragma once
 #include <cstdint>
 #include <span>
@@ -10,11 +11,13 @@
 #include <QString>
 
 #include "model/dokument.h"
+#include "model/granice.h"
 
 namespace planora {
 
 namespace pliki {
 class TCzytnik;
+class TZapis;
 }
 
 // Outcome of reading a document. ZlaSygnatura and BladOdczytu are errors (the
@@ -26,14 +29,6 @@ constexpr std::uint32_t SygnaturaDokumentu1 = 0x8744EE5B;
 constexpr std::uint32_t SygnaturaDokumentu2 = 0x022DB9B6;
 constexpr std::int32_t NajnowszaWersja = 2;  // 2 only when arcs are written, else 1
 
-// Geometry values (coordinates, radii, sizes) beyond this magnitude are taken
-// as damage: extents computed from them would overflow.
-constexpr std::int64_t MaksWartoscGeometrii = std::int64_t{1} << 60;
-inline bool GeometriaDopuszczalna(std::int64_t v) {
-  return v >= -MaksWartoscGeometrii && v <= MaksWartoscGeometrii;
-}
-// Depth of symbols inside symbols that a file may hold.
-constexpr int MaksZagniezdzenieSymboli = 64;
 
 class TWejWyj {
  public:
@@ -50,7 +45,8 @@ class TWejWyj {
   // Version word of the last document read (as a signed number).
   std::int32_t WersjaOdczytana = 0;
 
-  // Writes the document; false when the file could not be written (the
+  // Writes the document; false when the file could not be written or the
+  // drawing holds an element beyond the limits of model/granice.h (the
   // previous file is then left as it was). No message: the caller shows its own.
   bool ZapiszDokument(TDokument& dok, const QString& sciezka);
   // The bytes ZapiszDokument writes (rebuilds Czcionki).
@@ -71,7 +67,7 @@ class TWejWyj {
   bool CzytajBibliotekeZDanych(std::vector<TSymbolWzorzec>& biblioteka, std::span<const std::uint8_t> dane);
 
  private:
-  void ZapiszDoBufora(const TDokument& dok, std::string& bufor);
+  void Zapisz(const TDokument& dok, pliki::TZapis& z);
   TWynikOdczytu CzytajZawartosc(TDokument& dok, pliki::TCzytnik& c, bool dolaczOdniesienia);
   bool CzytajBiblioteke(std::vector<TSymbolWzorzec>& biblioteka, pliki::TCzytnik& c);
 };

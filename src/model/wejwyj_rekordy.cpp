@@ -1,7 +1,5 @@
 #include "model/wejwyj_rekordy.h"
 
-#include <cmath>
-
 #include "model/wejwyj.h"
 
 namespace planora::pliki {
@@ -33,10 +31,10 @@ void ZapiszPotomkow(TZapis& z, const TElement* pierwszy, const TKontekstZapisu& 
   }
 }
 
-std::int64_t Geometria(TCzytnik& c) {
-  const std::int64_t v = c.I64();
-  if (!GeometriaDopuszczalna(v)) throw TBladOdczytu{};
-  return v;
+// A record whose stored values the limits refuse is damage.
+TRekord Sprawdzony(TRekord r) {
+  if (!RekordDopuszczalny(r.get())) throw TBladOdczytu{};
+  return r;
 }
 
 std::string Czcionka(TCzytnik& c, const TKontekstOdczytu& k) {
@@ -178,15 +176,15 @@ TRekord CzytajRekord(TCzytnik& c, std::uint16_t rodzaj, const TKontekstOdczytu& 
       p->Czcionka = Czcionka(c, k);
       p->AtrybutCzcionki = c.U8();
       p->Justowanie = c.U8();
-      p->X = Geometria(c);
-      p->Y = Geometria(c);
-      p->Wielkosc = Geometria(c);
-      p->OpisX = Geometria(c);
-      p->OpisY = Geometria(c);
+      p->X = c.I64();
+      p->Y = c.I64();
+      p->Wielkosc = c.I64();
+      p->OpisX = c.I64();
+      p->OpisY = c.I64();
       p->Wspolczynnik = c.I64();
-      p->OpisWysokosc = Geometria(c);
-      p->OpisSzerokosc = Geometria(c);
-      return r;
+      p->OpisWysokosc = c.I64();
+      p->OpisSzerokosc = c.I64();
+      return Sprawdzony(std::move(r));
     }
     case reLinia: {
       auto* l = new TLinia(typ);
@@ -203,10 +201,10 @@ TRekord CzytajRekord(TCzytnik& c, std::uint16_t rodzaj, const TKontekstOdczytu& 
         w->Poprz = l->OstatniWierzcholek;
         if (l->OstatniWierzcholek) l->OstatniWierzcholek->Nast = w; else l->Wierzcholki = w;
         l->OstatniWierzcholek = w;
-        w->X = Geometria(c);
-        w->Y = Geometria(c);
+        w->X = c.I64();
+        w->Y = c.I64();
       }
-      return r;
+      return Sprawdzony(std::move(r));
     }
     case reTekst: {
       auto* t = new TTekst;
@@ -216,40 +214,38 @@ TRekord CzytajRekord(TCzytnik& c, std::uint16_t rodzaj, const TKontekstOdczytu& 
       t->Czcionka = Czcionka(c, k);
       t->AtrybutCzcionki = c.U8();
       t->Justowanie = c.U8();
-      t->X = Geometria(c);
-      t->Y = Geometria(c);
-      t->Wysokosc = Geometria(c);
-      t->Szerokosc = Geometria(c);
+      t->X = c.I64();
+      t->Y = c.I64();
+      t->Wysokosc = c.I64();
+      t->Szerokosc = c.I64();
       t->Kat = c.I64();
-      return r;
+      return Sprawdzony(std::move(r));
     }
     case reOkrag: {
       auto* o = new TOkrag(typ);
       TRekord r(o);
       CzytajPrefiks(c, o);
-      o->X = Geometria(c);
-      o->Y = Geometria(c);
-      o->R = Geometria(c);
+      o->X = c.I64();
+      o->Y = c.I64();
+      o->R = c.I64();
       o->R2 = c.I64();
       o->Rezerwa = c.I64();
       o->TypLinii = c.U16();
       o->Grubosc = static_cast<std::uint32_t>(c.I32());
-      return r;
+      return Sprawdzony(std::move(r));
     }
     case reLuk: {
       auto* l = new TLuk;
       TRekord r(l);
       CzytajPrefiks(c, l);
-      l->X = Geometria(c);
-      l->Y = Geometria(c);
-      l->R = Geometria(c);
-      const double a = c.F64(), b = c.F64();
-      if (!std::isfinite(a) || !std::isfinite(b)) throw TBladOdczytu{};
-      l->KatPoczatkowy = a;
-      l->KatKoncowy = b;
+      l->X = c.I64();
+      l->Y = c.I64();
+      l->R = c.I64();
+      l->KatPoczatkowy = c.F64();
+      l->KatKoncowy = c.F64();
       l->TypLinii = c.U16();
       l->Grubosc = static_cast<std::uint32_t>(c.I32());
-      return r;
+      return Sprawdzony(std::move(r));
     }
     case reSymbol: {
       if (glebokosc >= MaksZagniezdzenieSymboli) throw TBladOdczytu{};
@@ -257,12 +253,12 @@ TRekord CzytajRekord(TCzytnik& c, std::uint16_t rodzaj, const TKontekstOdczytu& 
       TRekord r(s);
       CzytajPrefiks(c, s);
       s->Nazwa = c.Tekst();
-      s->X = Geometria(c);
-      s->Y = Geometria(c);
+      s->X = c.I64();
+      s->Y = c.I64();
       s->Rezerwa = c.I64();
       const std::uint32_t n = c.U32();
       CzytajPotomkow(c, n, k, glebokosc + 1, [&](TElement* d) { DodajDoSymbolu(s, d); });
-      return r;
+      return Sprawdzony(std::move(r));
     }
     default: throw TBladOdczytu{};
   }

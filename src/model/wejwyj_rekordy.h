@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+#include <QIODevice>
 
 #include "model/elementy.h"
 
@@ -21,6 +22,10 @@ class TZapis {
  public:
   // Bytes written so far; call Gotowe() before reading them.
   std::string Dane;
+  // With a target the bytes go out whenever the buffer (sized by the caller)
+  // is full; Oproznij() sends the rest. A failed write sets Blad.
+  QIODevice* Cel = nullptr;
+  bool Blad = false;
 
   template <typename T>
   void Liczba(T v) {
@@ -47,6 +52,11 @@ class TZapis {
     if (n) std::memcpy(Miejsce(n), p, n);
   }
   std::size_t Rozmiar() const { return n_; }
+  void Oproznij() {
+    if (!Cel || n_ == 0) return;
+    if (!Blad && Cel->write(Dane.data(), static_cast<qint64>(n_)) != static_cast<qint64>(n_)) Blad = true;
+    n_ = 0;
+  }
   // Trims the buffer to what was written.
   std::string& Gotowe() {
     Dane.resize(n_);
@@ -55,6 +65,7 @@ class TZapis {
 
  private:
   char* Miejsce(std::size_t k) {
+    if (n_ + k > Dane.size()) Oproznij();
     if (n_ + k > Dane.size()) Dane.resize(std::max<std::size_t>(2 * Dane.size(), n_ + k + 4096));
     char* p = Dane.data() + n_;
     n_ += k;
@@ -76,10 +87,14 @@ class TZrodloDanych {
 // past the end throws TBladOdczytu.
 class TCzytnik {
  public:
-  explicit TCzytnik(std::span<const std::uint8_t> dane) : p_(dane.data()), k_(dane.data() + dane.size()) {}
+  explicit TCzytnik(std::span<const std::uint8_t> dane)
+      : p_(dane.data()), k_(dane.data() + dane.size()), rozmiar_(dane.size()) {}
   // A source that gives exactly `rozmiar` bytes (fewer is damage).
-  TCzytnik(TZrodloDanych& zrodlo, std::uint64_t rozmiar) : zrodlo_(&zrodlo), nieprzeczytane_(rozmiar) {}
+  TCzytnik(TZrodloDanych& zrodlo, std::uint64_t rozmiar)
+      : zrodlo_(&zrodlo), nieprzeczytane_(rozmiar), rozmiar_(rozmiar) {}
 
+  // Bytes of the whole input.
+  std::uint64_t Rozmiar() const { return rozmiar_; }
   std::uint64_t Pozostalo() const { return static_cast<std::uint64_t>(k_ - p_) + nieprzeczytane_; }
   // True once a read asked for more than was left.
   bool Wyczerpany() const { return wyczerpany_; }
@@ -140,6 +155,7 @@ class TCzytnik {
   const std::uint8_t* k_ = nullptr;
   TZrodloDanych* zrodlo_ = nullptr;
   std::uint64_t nieprzeczytane_ = 0;  // bytes of the source not yet in the buffer
+  std::uint64_t rozmiar_ = 0;
   std::vector<std::uint8_t> bufor_;
   bool wyczerpany_ = false;
 };
@@ -158,11 +174,6 @@ struct TKontekstOdczytu {
   bool CzcionkaZastepcza = false;  // an index outside the table means "Courier New" (libraries)
   bool Luki = false;               // an arc kind word inside a symbol is followed by its record
 };
-
-struct TZwalniacz {
-  void operator()(TElement* e) const { ZwolnijRekord(e); }
-};
-using TRekord = std::unique_ptr<TElement, TZwalniacz>;
 
 // Record family of a kind code: 1 for linear kinds, 8 for circles, the code
 // itself for points, texts, arcs and symbols; 0 for kinds without a record.

@@ -28,12 +28,10 @@ void DodajLinie(TDokument& d, int warstwa, const TAtrybutyLinii& a, const TPunkt
 
 }  // namespace
 
-bool CzytajPlanDlugosci(TDokument& d, const QString& plik, int warstwa, int warstwaPunktow, TAtrybutyLinii a) {
+bool CzytajPlanDlugosci(TDokument& d, const TTrescPliku& plik, int warstwa, int warstwaPunktow, TAtrybutyLinii a) {
   if (!WarstwyIstnieja(d, warstwa, warstwaPunktow)) return false;
-  const auto dane = WczytajPlik(plik);
-  if (!dane) return false;
   const TIndeksPunktow indeks(d, warstwaPunktow);
-  TWiersze wiersze(*dane);
+  TWiersze wiersze(plik.Bajty);
   std::string_view w;
   while (wiersze.Nastepny(w)) {
     const TWyrazy t(w);
@@ -60,12 +58,10 @@ bool CzytajPlanDlugosci(TDokument& d, const QString& plik, int warstwa, int wars
   return true;
 }
 
-bool CzytajPlanKatow(TDokument& d, const QString& plik, int warstwa, int warstwaPunktow, TAtrybutyLinii a) {
+bool CzytajPlanKatow(TDokument& d, const TTrescPliku& plik, int warstwa, int warstwaPunktow, TAtrybutyLinii a) {
   if (!WarstwyIstnieja(d, warstwa, warstwaPunktow)) return false;
-  const auto dane = WczytajPlik(plik);
-  if (!dane) return false;
   const TIndeksPunktow indeks(d, warstwaPunktow);
-  TWiersze wiersze(*dane);
+  TWiersze wiersze(plik.Bajty);
   std::string_view w;
   while (wiersze.Nastepny(w)) {
     const TWyrazy t(w);
@@ -84,20 +80,18 @@ bool CzytajPlanKatow(TDokument& d, const QString& plik, int warstwa, int warstwa
   return true;
 }
 
-bool CzytajStanowiska(TDokument& d, const QString& plik, TRodzajStanowisk rodzaj, int warstwaPunktow) {
+bool CzytajStanowiska(TDokument& d, const TTrescPliku& plik, TRodzajStanowisk rodzaj, int warstwaPunktow) {
   const bool obsbieg = rodzaj == TRodzajStanowisk::Obsbieg;
   const int warstwaKierunkow = obsbieg ? 10 : 4;
   const int warstwaDlugosci = obsbieg ? 11 : 8;
   if (!WarstwyIstnieja(d, warstwaKierunkow, warstwaPunktow) || !WarstwyIstnieja(d, warstwaDlugosci, 0)) return false;
-  const auto dane = WczytajPlik(plik);
-  if (!dane) return false;
   const TAtrybutyLinii kierunek{3, d.Opcje.GruboscKatow, KolorJakWarstwa};
   const TAtrybutyLinii dlugosc = obsbieg ? TAtrybutyLinii{0, d.Opcje.GruboscDlugosci, d.Opcje.KolorObsbieg}
                                          : TAtrybutyLinii{0, 0, 0};
   const TIndeksPunktow indeks(d, warstwaPunktow);
   int stanowisko = -1;
   bool zDlugosciami = false;
-  TWiersze wiersze(*dane);
+  TWiersze wiersze(plik.Bajty);
   std::string_view w;
   while (wiersze.Nastepny(w)) {
     const TWyrazy t(w);
@@ -120,6 +114,21 @@ bool CzytajStanowiska(TDokument& d, const QString& plik, TRodzajStanowisk rodzaj
     }
   }
   return true;
+}
+
+bool CzytajPlanDlugosci(TDokument& d, const QString& plik, int warstwa, int warstwaPunktow, TAtrybutyLinii a) {
+  const auto dane = WczytajPlik(plik);
+  return dane && CzytajPlanDlugosci(d, TTrescPliku{*dane}, warstwa, warstwaPunktow, a);
+}
+
+bool CzytajPlanKatow(TDokument& d, const QString& plik, int warstwa, int warstwaPunktow, TAtrybutyLinii a) {
+  const auto dane = WczytajPlik(plik);
+  return dane && CzytajPlanKatow(d, TTrescPliku{*dane}, warstwa, warstwaPunktow, a);
+}
+
+bool CzytajStanowiska(TDokument& d, const QString& plik, TRodzajStanowisk rodzaj, int warstwaPunktow) {
+  const auto dane = WczytajPlik(plik);
+  return dane && CzytajStanowiska(d, TTrescPliku{*dane}, rodzaj, warstwaPunktow);
 }
 
 }  // namespace planora

@@ -1,7 +1,6 @@
 // Point readers: "xy.osn", "xy.sta", "XYH.mas", "blh.ref", "blh.grs", "xyz.ref".
-#include <cmath>
-
 #include "geodesy/konwersja.h"
+#include "model/granice.h"
 #include "model/komunikaty.h"
 #include "survey/czytniki.h"
 #include "survey/plik_kartum.h"
@@ -13,9 +12,6 @@ using namespace kartum;
 
 constexpr const char* kBladFormatu = "Nieprawidłowy format pliku. Linia: ";
 constexpr const char* kBladPunktow = "Nieprawidłowy format pliku z punktami. Linia: ";
-
-// Coordinates beyond this many metres do not fit the world frame.
-constexpr long double kMaksMetrow = 9.0e14L;
 
 struct TWymiary {
   std::int64_t Wielkosc, Wysokosc;
@@ -31,15 +27,18 @@ TWymiary Wymiary(const TOpcje& o, TKlasaPunktu k) {
 
 std::int64_t Przesuniecie(std::int64_t promien) { return Zaokraglij(static_cast<long double>(promien) * 1.2L); }
 
-// Metres to world units; nullopt for a token that is not a number or does not fit.
+// Metres to world units; nullopt for a token that is not a number or does not fit a document.
 std::optional<WorldCoord> Metry(std::string_view t) {
   const auto v = Liczba(t);
-  if (!v || std::fabs(*v) > kMaksMetrow) return std::nullopt;
-  return ZMetrow(*v);
+  if (!v) return std::nullopt;
+  return ZMetrowWGranicach(*v);
 }
 
-void DodajPunkt(TDokument& d, std::string_view numer, WorldCoord x, WorldCoord y, int warstwa, std::uint32_t kolor,
+// Adds the point; false, with nothing added, when a document could not hold it.
+bool DodajPunkt(TDokument& d, std::string_view numer, WorldCoord x, WorldCoord y, int warstwa, std::uint32_t kolor,
                 TWymiary w, std::int64_t przesuniecie, std::int64_t wspolczynnik) {
+  // Within the limits the label anchor below cannot overflow; beyond them the point is refused.
+  if (!GeometriaDopuszczalna(przesuniecie)) return false;
   auto* p = new TPunkt;
   p->Warstwa = static_cast<std::uint16_t>(warstwa);
   p->Kolor = kolor;
@@ -55,8 +54,13 @@ void DodajPunkt(TDokument& d, std::string_view numer, WorldCoord x, WorldCoord y
   p->AtrybutCzcionki = d.BiezacyAtrybutCzcionki;
   p->OpisSzerokosc = SzerokoscTekstu(p->Numer, p->Czcionka, p->OpisWysokosc);
   p->Wspolczynnik = wspolczynnik;
+  if (!ElementDopuszczalny(d, p)) {
+    ZwolnijRekord(p);
+    return false;
+  }
   UstalZakres(p);
   d.DodajElement(p, 0);
+  return true;
 }
 
 bool WarstwaIstnieje(const TDokument& d, int w) { return w >= 0 && w < static_cast<int>(d.TWar.size()); }
@@ -72,19 +76,19 @@ TWynikGps DodajPunktGps(TDokument& d, std::int32_t kodZrodla, std::string_view n
     return TWynikGps::Odmowa;
   }
   const auto w = KonwertujUklad(kodZrodla, cel, d.Opcje.Korekta65, c1, c2, c3, nullptr, TObrot::Pomin);
-  if (!w || std::fabs(w->R1) > kMaksMetrow || std::fabs(w->R2) > kMaksMetrow) return TWynikGps::BladPunktu;
+  if (!w) return TWynikGps::BladPunktu;
+  const auto x = ZMetrowWGranicach(w->R1), y = ZMetrowWGranicach(w->R2);
   const TWymiary wym = Wymiary(d.Opcje, klasa);
-  DodajPunkt(d, numer, ZMetrow(w->R1), ZMetrow(w->R2), warstwa, kolor, wym, Przesuniecie(wym.Wielkosc), 10000);
+  if (!x || !y || !DodajPunkt(d, numer, *x, *y, warstwa, kolor, wym, Przesuniecie(wym.Wielkosc), 10000))
+    return TWynikGps::BladPunktu;
   return TWynikGps::Dodany;
 }
 
 }  // namespace
 
-bool CzytajPunktyOsnowy(TDokument& d, const QString& plik, int warstwa) {
+bool CzytajPunktyOsnowy(TDokument& d, const TTrescPliku& plik, int warstwa) {
   if (!WarstwaIstnieje(d, warstwa)) return false;
-  const auto dane = WczytajPlik(plik);
-  if (!dane) return false;
-  TWiersze wiersze(*dane);
+  TWiersze wiersze(plik.Bajty);
   std::string_view w;
   while (wiersze.Nastepny(w)) {
     const TWyrazy t(w);
@@ -98,17 +102,18 @@ bool CzytajPunktyOsnowy(TDokument& d, const QString& plik, int warstwa) {
     const bool staly = t[8] == "s";
     const TWymiary wym = Wymiary(d.Opcje, staly ? TKlasaPunktu::A : TKlasaPunktu::B);
     const std::int64_t przes = staly ? Przesuniecie(wym.Wielkosc) : wym.Wielkosc;
-    DodajPunkt(d, t[1], *x, *y, warstwa, staly ? 0x0000FFu : 0u, wym, przes, 0);
+    if (!DodajPunkt(d, t[1], *x, *y, warstwa, staly ? 0x0000FFu : 0u, wym, przes, 0)) {
+      BladFormatu(kBladFormatu, wiersze.Numer());
+      return false;
+    }
   }
   return true;
 }
 
-bool CzytajPunkty(TDokument& d, const QString& plik, int warstwa, TKlasaPunktu klasa, std::uint32_t kolor) {
+bool CzytajPunkty(TDokument& d, const TTrescPliku& plik, int warstwa, TKlasaPunktu klasa, std::uint32_t kolor) {
   if (!WarstwaIstnieje(d, warstwa)) return false;
-  const auto dane = WczytajPlik(plik);
-  if (!dane) return false;
   const TWymiary wym = Wymiary(d.Opcje, klasa);
-  TWiersze wiersze(*dane);
+  TWiersze wiersze(plik.Bajty);
   std::string_view w;
   while (wiersze.Nastepny(w)) {
     const TWyrazy t(w);
@@ -123,16 +128,17 @@ bool CzytajPunkty(TDokument& d, const QString& plik, int warstwa, TKlasaPunktu k
       BladFormatu(kBladPunktow, wiersze.Numer());
       return false;
     }
-    DodajPunkt(d, t[1], *x, *y, warstwa, kolor, wym, Przesuniecie(wym.Wielkosc), 10000);
+    if (!DodajPunkt(d, t[1], *x, *y, warstwa, kolor, wym, Przesuniecie(wym.Wielkosc), 10000)) {
+      BladFormatu(kBladPunktow, wiersze.Numer());
+      return false;
+    }
   }
   return true;
 }
 
-bool CzytajPunktyBLH(TDokument& d, const QString& plik, int warstwa, TKlasaPunktu klasa, std::uint32_t kolor) {
+bool CzytajPunktyBLH(TDokument& d, const TTrescPliku& plik, int warstwa, TKlasaPunktu klasa, std::uint32_t kolor) {
   if (!WarstwaIstnieje(d, warstwa)) return false;
-  const auto dane = WczytajPlik(plik);
-  if (!dane) return false;
-  TWiersze wiersze(*dane);
+  TWiersze wiersze(plik.Bajty);
   std::string_view w;
   while (wiersze.Nastepny(w)) {
     const TWyrazy t(w);
@@ -163,11 +169,9 @@ bool CzytajPunktyBLH(TDokument& d, const QString& plik, int warstwa, TKlasaPunkt
   return true;
 }
 
-bool CzytajPunktyXYZ(TDokument& d, const QString& plik, int warstwa, TKlasaPunktu klasa, std::uint32_t kolor) {
+bool CzytajPunktyXYZ(TDokument& d, const TTrescPliku& plik, int warstwa, TKlasaPunktu klasa, std::uint32_t kolor) {
   if (!WarstwaIstnieje(d, warstwa)) return false;
-  const auto dane = WczytajPlik(plik);
-  if (!dane) return false;
-  TWiersze wiersze(*dane);
+  TWiersze wiersze(plik.Bajty);
   std::string_view w;
   while (wiersze.Nastepny(w)) {
     const TWyrazy t(w);
@@ -190,6 +194,26 @@ bool CzytajPunktyXYZ(TDokument& d, const QString& plik, int warstwa, TKlasaPunkt
     }
   }
   return true;
+}
+
+bool CzytajPunktyOsnowy(TDokument& d, const QString& plik, int warstwa) {
+  const auto dane = WczytajPlik(plik);
+  return dane && CzytajPunktyOsnowy(d, TTrescPliku{*dane}, warstwa);
+}
+
+bool CzytajPunkty(TDokument& d, const QString& plik, int warstwa, TKlasaPunktu klasa, std::uint32_t kolor) {
+  const auto dane = WczytajPlik(plik);
+  return dane && CzytajPunkty(d, TTrescPliku{*dane}, warstwa, klasa, kolor);
+}
+
+bool CzytajPunktyBLH(TDokument& d, const QString& plik, int warstwa, TKlasaPunktu klasa, std::uint32_t kolor) {
+  const auto dane = WczytajPlik(plik);
+  return dane && CzytajPunktyBLH(d, TTrescPliku{*dane}, warstwa, klasa, kolor);
+}
+
+bool CzytajPunktyXYZ(TDokument& d, const QString& plik, int warstwa, TKlasaPunktu klasa, std::uint32_t kolor) {
+  const auto dane = WczytajPlik(plik);
+  return dane && CzytajPunktyXYZ(d, TTrescPliku{*dane}, warstwa, klasa, kolor);
 }
 
 }  // namespace planora

@@ -1,8 +1,10 @@
 #include "survey/obiekt_kartum.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "model/kartumini.h"
+#include "model/komunikaty.h"
 #include "survey/czytniki.h"
 #include "survey/plik_kartum.h"
 
@@ -17,7 +19,28 @@ QString FolderZIni(const QString& wartosc) {
 
 }  // namespace
 
-void WczytajObiektKartum(TDokument& d, const QString& folder) {
+QStringList PlikiObiektuKartum(const QString& folder) {
+  QStringList pliki;
+  for (const char* nazwa : {"xy.osn", "dlugosci", "dlugosci.b", "azymuty", "katy", "kierunki", "xy.sta",
+                            "dlugosci.gps", "Obsbieg", "XYH.mas", "blh.ref", "xyz.ref", "blh.grs", "dxdydz.obs",
+                            "dxdydz_q.obs"}) {
+    const QString p = kartum::IstniejacyPlik(folder + QLatin1Char('/') + QLatin1String(nazwa));
+    if (!p.isEmpty()) pliki.append(p);
+  }
+  return pliki;
+}
+
+TWynikObiektu WczytajObiektKartum(TDokument& d, const QString& folder) {
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    Komunikat(QStringLiteral("Brak obiektu Kartum"));
+    return TWynikObiektu::BrakObiektu;
+  }
+  // A drawing of another layer set loads onto the layers it has; one without
+  // any of them could load nothing.
+  if (d.TWar.size() <= 2) {
+    Komunikat(QStringLiteral("Rysunek nie ma warstw Kartum! Obiekt nie został wczytany."));
+    return TWynikObiektu::BrakWarstw;
+  }
   for (int w = 2; w <= 16; ++w) d.UsunElementyWarstwy(w, 0);
   const auto plik = [&folder](const char* nazwa) { return folder + QLatin1Char('/') + QLatin1String(nazwa); };
   const TOpcje& o = d.Opcje;
@@ -39,6 +62,7 @@ void WczytajObiektKartum(TDokument& d, const QString& folder) {
   CzytajPunktyBLH(d, plik("blh.grs"), 13, TKlasaPunktu::B, jakWarstwa);
   const bool obs = !kartum::IstniejacyPlik(plik("dxdydz.obs")).isEmpty();
   CzytajPlanDlugosci(d, plik(obs ? "dxdydz.obs" : "dxdydz_q.obs"), 15, 13, {0, 1, jakWarstwa});
+  return TWynikObiektu::Wczytany;
 }
 
 QString FolderObiektuKartum(const TUstawienia& u) {
@@ -59,7 +83,8 @@ TWynikKartLaduj KartLaduj(TDokument& d, const TUstawienia& u) {
   const bool bylCos = d.JestCosNaRysunku();
   w.Folder = FolderObiektuKartum(u);
   FolderBiezacegoObiektu() = w.Folder;
-  if (!w.Folder.isEmpty()) WczytajObiektKartum(d, w.Folder);
+  // Without an object chosen in the settings there is nothing to read.
+  if (!w.Folder.isEmpty()) w.Wynik = WczytajObiektKartum(d, w.Folder);
   w.Dopasuj = !bylCos;
   return w;
 }

@@ -15,7 +15,14 @@ namespace planora {
 // "Obsbieg", "XYH.mas", "blh.ref" (or, without it, "xyz.ref"), "blh.grs",
 // "dxdydz.obs" (or, without it, "dxdydz_q.obs"). Missing files are skipped
 // silently; format errors show their message and end that file only.
-void WczytajObiektKartum(TDokument& dokument, const QString& folder);
+// Nothing is loaded or removed, and a message says why, when the folder does
+// not exist or is not a folder ("Brak obiektu Kartum") or the drawing has none
+// of the layers 2-16. A file whose layers the drawing lacks is skipped.
+enum class TWynikObiektu { Wczytany, BrakObiektu, BrakWarstw };
+TWynikObiektu WczytajObiektKartum(TDokument& dokument, const QString& folder);
+
+// The files of the folder that WczytajObiektKartum would read (existing ones only).
+QStringList PlikiObiektuKartum(const QString& folder);
 
 // The folder of the object to load: "General"/"Path" of "Kartum.ini" when
 // the settings say to read the active object, otherwise "General"/"Obiekty"
@@ -31,9 +38,11 @@ struct TWynikKartLaduj {
   // True when the document held nothing before the load: the view then
   // zooms to the whole drawing; otherwise it repaints at its position.
   bool Dopasuj = false;
+  TWynikObiektu Wynik = TWynikObiektu::BrakObiektu;  // BrakObiektu also when no folder was set
 };
 
-// The "Ładuj aktywny obiekt" command without its view step.
+// The "Ładuj aktywny obiekt" command without its view step. Without an
+// object folder in the settings nothing is read and nothing is shown.
 TWynikKartLaduj KartLaduj(TDokument& dokument, const TUstawienia& ustawienia);
 
 // The object names offered by the settings dialog: the subfolders of the

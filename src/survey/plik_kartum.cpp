@@ -3,32 +3,33 @@
 #include <charconv>
 #include <cmath>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include "model/komunikaty.h"
+#include "model/plik.h"
 
 namespace planora::kartum {
 
 QString IstniejacyPlik(const QString& sciezka) {
-  QFileInfo info(sciezka);
-  if (!info.exists()) {
-    // The suite comes from a file system that ignores case: "XYH.mas" may be
-    // "xyh.mas" on disk.
-    const QDir folder = info.dir();
-    const QStringList nazwy = folder.entryList({info.fileName()}, QDir::Files | QDir::Hidden, QDir::Name);
-    if (nazwy.isEmpty()) return {};
-    info = QFileInfo(folder.filePath(nazwy.front()));
+  if (Istnieje(sciezka)) return JestPlikiem(sciezka) ? sciezka : QString();
+  // The suite comes from a file system that ignores case: "XYH.mas" may be
+  // "xyh.mas" on disk.
+  const qsizetype ukosnik = sciezka.lastIndexOf(QLatin1Char('/'));
+  const QString folder = ukosnik < 0 ? QStringLiteral(".") : sciezka.left(ukosnik + 1);
+  const QString nazwa = sciezka.mid(ukosnik + 1);
+  for (const QString& n : NazwyWFolderze(folder)) {
+    if (n.compare(nazwa, Qt::CaseInsensitive) != 0) continue;
+    const QString p = ukosnik < 0 ? n : folder + n;
+    if (JestPlikiem(p)) return p;
   }
-  return info.isFile() ? info.filePath() : QString();
+  return {};
 }
 
 std::optional<QByteArray> WczytajPlik(const QString& sciezka) {
   const QString plik = IstniejacyPlik(sciezka);
   if (plik.isEmpty()) return std::nullopt;
-  QFile f(plik);
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  QFile f;
+  if (!OtworzDoOdczytu(f, plik)) return std::nullopt;
   QByteArray dane = f.readAll();
   if (f.error() != QFileDevice::NoError) return std::nullopt;
   return dane;

@@ -21,17 +21,6 @@ constexpr double kZakres = 1.0e6;
 // Polylines entirely within this range go to QPainter in one piece.
 constexpr double kZakresQPainter = 30000.0;
 
-Qt::PenStyle StylLinii(std::uint32_t typ, Qt::PenStyle dotychczasowy) {
-  switch (typ) {
-    case 1: return Qt::SolidLine;
-    case 2: return Qt::DashLine;
-    case 3: return Qt::DotLine;
-    case 4: return Qt::DashDotLine;
-    case 5: return Qt::DashDotDotLine;
-    default: return dotychczasowy;
-  }
-}
-
 // Liang-Barsky clipping of a segment to [x0, x1] x [y0, y1]; false when nothing is left.
 bool Przytnij(double& ax, double& ay, double& bx, double& by, double x0, double y0, double x1, double y1) {
   double t0 = 0.0, t1 = 1.0;
@@ -85,6 +74,24 @@ int NaPiksel(double v) {
 
 }  // namespace
 
+Qt::PenStyle StylLinii(std::uint32_t typ, Qt::PenStyle dotychczasowy) {
+  switch (typ) {
+    case 1: return Qt::SolidLine;
+    case 2: return Qt::DashLine;
+    case 3: return Qt::DotLine;
+    case 4: return Qt::DashDotLine;
+    case 5: return Qt::DashDotDotLine;
+    default: return dotychczasowy;
+  }
+}
+
+std::uint32_t KolorElementu(const TDokument& dok, const TElement* e, bool podswietl, std::int64_t kolorWymuszony) {
+  if (podswietl || e->Zaznaczony == 1) return dok.Opcje.KolorZaznaczenia;
+  if (kolorWymuszony >= 0) return static_cast<std::uint32_t>(kolorWymuszony);
+  if (e->Kolor != KolorJakWarstwa) return e->Kolor;
+  return e->Warstwa < dok.TWar.size() ? dok.TWar[e->Warstwa].Kolor : 0;
+}
+
 THakiMalarza& HakiMalarza() {
   static THakiMalarza haki;
   return haki;
@@ -107,10 +114,7 @@ TMalarz::~TMalarz() = default;
 QPainter& TMalarz::Plotno() { return *plotno_; }
 
 std::uint32_t TMalarz::KolorElementu(const TElement* e, bool podswietl, std::int64_t kolorWymuszony) const {
-  if (podswietl || e->Zaznaczony == 1) return dok_.Opcje.KolorZaznaczenia;
-  if (kolorWymuszony >= 0) return static_cast<std::uint32_t>(kolorWymuszony);
-  if (e->Kolor != KolorJakWarstwa) return e->Kolor;
-  return e->Warstwa < dok_.TWar.size() ? dok_.TWar[e->Warstwa].Kolor : 0;
+  return planora::KolorElementu(dok_, e, podswietl, kolorWymuszony);
 }
 
 void TMalarz::UstawPioro(std::uint32_t kolor, TTrybRysowania tryb, int grubosc, std::uint32_t typLinii) {
@@ -417,7 +421,7 @@ bool TMalarz::RysujElementyZIndeksu(const TOknoElementow& o) {
   const TProstokat box{minus(o.PX, m), minus(o.PY, m), plus(o.XG, m), plus(o.YP, m)};
   if (!dok_.ZapytajIndeks(box, IndeksOkna == TIndeksOkna::Buduj, kandydaci_)) return false;
   // The walk's order: the layers in the layer order, within a layer its chain
-  // order, which is linking order. The records are far apart in a large
+  // order, which the chain keys follow. The records are far apart in a large
   // drawing: each is asked for from memory a few steps before it is read.
   const std::size_t nWarstw = dok_.TWar.size();
   constexpr std::uint32_t kBrak = std::numeric_limits<std::uint32_t>::max();
@@ -428,16 +432,16 @@ bool TMalarz::RysujElementyZIndeksu(const TOknoElementow& o) {
     if (w < 0 || static_cast<std::size_t>(w) >= nWarstw || !dok_.TWar[w].Widoczna) continue;
     if (pozycja[w] != kBrak) powtorzone = true; else pozycja[w] = static_cast<std::uint32_t>(i);
   }
-  // Sort keys: the layer's position above the linking number.
-  std::uint64_t maksNumer = 0;
-  for (const auto& k : kandydaci_) maksNumer = std::max(maksNumer, k.Numer);
-  const int bityNumeru = std::bit_width(maksNumer);
-  const int bity = bityNumeru + std::bit_width(dok_.TWarKolejnosc.size());
-  if (bity > 64) return false;  // numbers beyond any session's reach: the walk does it
+  // Sort keys: the layer's position above the chain key.
+  std::uint64_t maksKlucz = 0;
+  for (const auto& k : kandydaci_) maksKlucz = std::max(maksKlucz, k.Klucz);
+  const int bityKlucza = std::bit_width(maksKlucz);
+  const int bity = bityKlucza + std::bit_width(dok_.TWarKolejnosc.size());
+  if (bity > 64) return false;  // keys beyond any session's reach: the walk does it
   kolejnosc_.clear();
   for (const TKandydatIndeksu& k : kandydaci_)
     if (k.Warstwa < nWarstw && pozycja[k.Warstwa] != kBrak)
-      kolejnosc_.push_back({static_cast<std::uint64_t>(pozycja[k.Warstwa]) << bityNumeru | k.Numer, k.E});
+      kolejnosc_.push_back({static_cast<std::uint64_t>(pozycja[k.Warstwa]) << bityKlucza | k.Klucz, k.E});
   SortujPozycyjnie(kolejnosc_, bufor_, bity);
   if (powtorzone) {
     // A layer listed twice in the order is drawn twice, as the walk does.
@@ -446,9 +450,9 @@ bool TMalarz::RysujElementyZIndeksu(const TOknoElementow& o) {
       const std::int32_t w = dok_.TWarKolejnosc[i];
       if (w < 0 || static_cast<std::size_t>(w) >= nWarstw || pozycja[w] == kBrak) continue;
       const std::uint64_t warstwa = pozycja[w];
-      auto it = std::lower_bound(kolejnosc_.begin(), kolejnosc_.end(), warstwa << bityNumeru,
+      auto it = std::lower_bound(kolejnosc_.begin(), kolejnosc_.end(), warstwa << bityKlucza,
                                  [](const TDoRysowania& a, std::uint64_t k) { return a.Klucz < k; });
-      for (; it != kolejnosc_.end() && it->Klucz >> bityNumeru == warstwa; ++it) kolejne.push_back(*it);
+      for (; it != kolejnosc_.end() && it->Klucz >> bityKlucza == warstwa; ++it) kolejne.push_back(*it);
     }
     kolejnosc_.swap(kolejne);
   }

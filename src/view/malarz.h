@@ -35,6 +35,12 @@ inline QRgb KolorQ(std::uint32_t kolor) {
   return 0xFF000000u | ((kolor & 0xFFu) << 16) | (kolor & 0xFF00u) | ((kolor >> 16) & 0xFFu);
 }
 
+// Effective Windows colour of an element: the selection colour when it is
+// highlighted or selected, else the forced colour (-1 = none), its own, its layer's.
+std::uint32_t KolorElementu(const TDokument& dok, const TElement* e, bool podswietl, std::int64_t kolorWymuszony);
+// Pen style of line types 1-5; any other value keeps the current style.
+Qt::PenStyle StylLinii(std::uint32_t typ, Qt::PenStyle dotychczasowy);
+
 // World point, used for the insertion cross of a symbol pattern.
 struct TPunktSwiata {
   WorldCoord X = 0, Y = 0;
@@ -164,7 +170,7 @@ class TMalarz {
   std::vector<QPointF> punkty_;  // vertices of the linear element being drawn
   std::vector<TKandydatIndeksu> kandydaci_;
   struct TDoRysowania {
-    std::uint64_t Klucz;  // the layer's position in the layer order, then the linking number
+    std::uint64_t Klucz;  // the layer's position in the layer order, then the chain key
     const TElement* E;
   };
   std::vector<TDoRysowania> kolejnosc_, bufor_;

@@ -47,7 +47,9 @@ void TMalarz::RysujSekcje() {
   const long double wys = o.GodloProporcjonalne ? static_cast<long double>(tab->DX) / 10 / s
                                                 : static_cast<long double>(o.WysokoscGodla) / s;
   const std::int64_t piksele = Zaokraglij(wys);
-  if (!o.GodlaWidoczne || piksele <= 6 || (nx + 1) * (ny + 1) > kMaksGodel) return;
+  // The count in extended precision: the product of the two counts can pass the 64-bit range.
+  const long double godel = static_cast<long double>(nx + 1) * static_cast<long double>(ny + 1);
+  if (!o.GodlaWidoczne || piksele <= 6 || godel > kMaksGodel) return;
   QFont f(QStringLiteral("Courier New"));
   f.setPixelSize(static_cast<int>(std::min<std::int64_t>(piksele, 10000)));
   f.setKerning(false);

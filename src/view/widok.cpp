@@ -1,6 +1,7 @@
 #include "view/widok.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace planora {
@@ -52,16 +53,19 @@ bool TWidok::DopasujRozmiar(int w, int h) {
 
 void TWidok::Calosc(const TProstokat& z) {
   if (W <= 0 || H <= 0) return;
-  const long double a = (static_cast<long double>(z.YMax) - z.YMin) / W;
-  const long double b = (static_cast<long double>(z.XMax) - z.XMin) / H;
+  // The extent spans rows H-1..0 and columns 0..W-1: every edge of it lands
+  // on a pixel of the bitmap (row H, where the bottom edge would fall with
+  // H pixels to fill, lies outside). The scale rounds up so that nothing spills.
+  const int w = std::max(1, W - 1), h = std::max(1, H - 1);
+  const long double a = (static_cast<long double>(z.YMax) - z.YMin) / w;
+  const long double b = (static_cast<long double>(z.XMax) - z.XMin) / h;
+  Skala = Ogranicz(static_cast<std::int64_t>(std::ceil(std::max(a, b))));
   if (a > b) {
-    Skala = Ogranicz(Zaokraglij(a));
     PoczatekY = z.YMin;
-    PoczatekX = Zaokraglij(z.XMin - (static_cast<long double>(H) * Skala - (z.XMax - z.XMin)) / 2);
+    PoczatekX = Zaokraglij(z.XMin - Skala - (static_cast<long double>(h) * Skala - (z.XMax - z.XMin)) / 2);
   } else {
-    Skala = Ogranicz(Zaokraglij(b));
-    PoczatekX = z.XMin;
-    PoczatekY = Zaokraglij(z.YMin - (static_cast<long double>(W) * Skala - (z.YMax - z.YMin)) / 2);
+    PoczatekX = z.XMin - Skala;
+    PoczatekY = Zaokraglij(z.YMin - (static_cast<long double>(w) * Skala - (z.YMax - z.YMin)) / 2);
   }
 }
 
@@ -96,18 +100,37 @@ bool TWidok::PrzesunKlawiszem(int k) {
   }
 }
 
+std::int64_t TWidok::SkalaKolka(bool powieksz) const {
+  if (powieksz) {
+    // Skala / 1.2 with one rounding, so that ties (Skala 3 gives 2.5) are exact.
+    const std::int64_t s = Zaokraglij(static_cast<long double>(Skala) * 10000 / 12000);
+    return s < SkalaMin ? 0 : s;
+  }
+  const long double s = Skala >= 5 ? static_cast<long double>(Skala) * 12 / 10 : static_cast<long double>(Skala) * 2;
+  return s > SkalaMaks ? 0 : Zaokraglij(s);
+}
+
 bool TWidok::KolkoDoSiebie() {
-  // Skala / 1.2 with one rounding, so that ties (Skala 3 gives 2.5) are exact.
-  const std::int64_t s = Zaokraglij(static_cast<long double>(Skala) * 10000 / 12000);
-  if (s < SkalaMin) return false;
+  const std::int64_t s = SkalaKolka(true);
+  if (s == 0) return false;
   ZoomWokolSrodka(s);
   return true;
 }
 
 bool TWidok::KolkoOdSiebie() {
-  const long double s = Skala >= 5 ? static_cast<long double>(Skala) * 12 / 10 : static_cast<long double>(Skala) * 2;
-  if (s > SkalaMaks) return false;
-  ZoomWokolSrodka(Zaokraglij(s));
+  const std::int64_t s = SkalaKolka(false);
+  if (s == 0) return false;
+  ZoomWokolSrodka(s);
+  return true;
+}
+
+bool TWidok::KolkoWokolPunktu(bool powieksz, int kolumna, int wiersz) {
+  const std::int64_t s = SkalaKolka(powieksz);
+  if (s == 0) return false;
+  const WorldCoord x = XPiksela(wiersz), y = YPiksela(kolumna);
+  PoczatekX = Zaokraglij(x - static_cast<long double>(H - wiersz) * s);
+  PoczatekY = Zaokraglij(y - static_cast<long double>(kolumna) * s);
+  Skala = s;
   return true;
 }
 

@@ -40,7 +40,8 @@ struct TWidok {
   // New bitmap size; keeps the bottom-left corner and rescales by the smaller ratio.
   // Returns true when the size changed.
   bool DopasujRozmiar(int w, int h);
-  // Fits an extent (the drawing's) to the bitmap, centred on the shorter side.
+  // Fits an extent (the drawing's) to the bitmap, centred on the shorter side,
+  // every edge of it on a pixel of the bitmap.
   void Calosc(const TProstokat& zakres);
   void ZoomWokolSrodka(std::int64_t nowaSkala);
   // Keyboard step: 0 left, 1 right, 2 up, 3 down, 4 zoom in, 5 zoom out.
@@ -48,6 +49,11 @@ struct TWidok {
   bool PrzesunKlawiszem(int kierunek);
   bool KolkoDoSiebie();
   bool KolkoOdSiebie();
+  // The wheel step zooming in (powieksz) or out about a pixel, which keeps
+  // its world point; false when the step was refused.
+  bool KolkoWokolPunktu(bool powieksz, int kolumna, int wiersz);
+  // Scale after one wheel step, 0 when it would leave the allowed range.
+  std::int64_t SkalaKolka(bool powieksz) const;
   void PowiekszKlik(int kolumna, int wiersz);
   void PomniejszKlik(int kolumna, int wiersz);
   // Zoom window between two pixel corners (any order).

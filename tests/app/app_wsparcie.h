@@ -3,11 +3,17 @@
 #pragma once
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QTest>
 #include <QWheelEvent>
 
+#include <QAction>
+
+#include "app/planora.h"
 #include "app/rys.h"
+#include "edit/dzwiek.h"
 #include "model/dokument.h"
 #include "support/wsparcie.h"
 
@@ -48,5 +54,43 @@ inline void Kolko(QWidget* w, bool doSiebie) {
                 Qt::NoScrollPhase, false);
   QApplication::sendEvent(w, &e);
 }
+
+// A shown main window over a fresh document, its view at 0.1 m per pixel
+// with world (0, 0) at pixel (2000, H - 2000); tones recorded, messages kept.
+class OknoEdycji : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    okno = std::make_unique<TFPlanora>();
+    okno->resize(1000, 760);
+    okno->show();
+    QApplication::processEvents();
+    rys = okno->Rys();
+    TWidok& w = rys->Widok();
+    w.PoczatekX = -200000;
+    w.PoczatekY = -200000;
+    w.Skala = 1000;  // 0.1 m per pixel
+    rys->Narzedzia().Przerysuj();
+  }
+  // Pixel of a world point (exact for multiples of the scale).
+  QPoint P(WorldCoord x, WorldCoord y) const { return {rys->Widok().NaKolumne(y), rys->Widok().NaWiersz(x)}; }
+  void Klik(WorldCoord x, WorldCoord y, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers k = {}) {
+    QTest::mouseClick(rys, b, k, P(x, y));
+  }
+  void Ruch(WorldCoord x, WorldCoord y) { Przesun(rys, P(x, y).x(), P(x, y).y()); }
+  void Polecenie(const char* nazwa) {
+    QAction* a = okno->Akcja(QString::fromLatin1(nazwa));
+    ASSERT_NE(a, nullptr) << nazwa;
+    ASSERT_TRUE(a->isEnabled()) << nazwa;
+    a->trigger();
+  }
+  TNarzedzia& N() { return rys->Narzedzia(); }
+
+  DokumentTestu dok;
+  TDokument& d = dok.dok;
+  Komunikaty komunikaty;
+  TNagrywanieTonow tony;
+  std::unique_ptr<TFPlanora> okno;
+  TRys* rys = nullptr;
+};
 
 }  // namespace planora::test

@@ -102,7 +102,8 @@ TEST_F(OpcjeTest, LiczbyWMetrach) {
     EXPECT_EQ(d.Zastosuj(), p.Przyjety) << p.Tekst.toStdString();
     EXPECT_EQ(o.*p.Pole, p.Wartosc) << p.Tekst.toStdString();
     if (!p.Przyjety) {
-      EXPECT_EQ(komunikaty.lista, QStringList{QStringLiteral("Nieopoprawna wartość!")});
+      ASSERT_EQ(komunikaty.lista.size(), 1);
+      EXPECT_TRUE(komunikaty.lista[0].startsWith(QStringLiteral("Nieopoprawna wartość!\n")));  // then the field's name
       EXPECT_EQ(p.Edycja->text(), NaMetry(o.*p.Pole));  // refilled from the field
     }
   }
@@ -119,6 +120,26 @@ TEST_F(OpcjeTest, ZlaLiczbaNieZostawiaDialoguWPolowieZastosowanego) {
   EXPECT_EQ(o.SiatkaDX, 100000);
   EXPECT_EQ(o.PunktyKluczowe, 1);
   EXPECT_FALSE(dok.dok.Zmieniony);
+}
+
+// A step read from a document that the user cannot change (its field is
+// disabled) neither blocks the dialog nor is applied; a refusal names its field.
+TEST_F(OpcjeTest, PoleWylaczoneNieBlokujeDialogu) {
+  o.PrzyciaganieDX = 0;
+  o.PrzyciaganieDY = -5;
+  o.PrzyciaganieDoSiatki = 1;
+  d.Wczytaj();
+  ASSERT_FALSE(d.Edit4->isEnabled());
+  d.Edit2->setText(QStringLiteral("7"));
+  EXPECT_TRUE(d.Zastosuj());
+  EXPECT_TRUE(komunikaty.lista.isEmpty());
+  EXPECT_EQ(o.SiatkaDX, 70000);
+  EXPECT_EQ(o.PrzyciaganieDX, 0);
+  EXPECT_EQ(o.PrzyciaganieDY, -5);
+  o.SiatkaDY = 0;
+  d.Wczytaj();
+  EXPECT_FALSE(d.Zastosuj());
+  EXPECT_EQ(komunikaty.lista, QStringList{QStringLiteral("Nieopoprawna wartość!\nSiatka DY")});
 }
 
 TEST_F(OpcjeTest, PolaWlaczanePrzezPola) {

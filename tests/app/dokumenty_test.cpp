@@ -83,7 +83,7 @@ TEST_F(DokumentyTest, KazdePolecenieTabeliMaAkcjeZNazwa) {
   EXPECT_EQ(o->Akcja(QStringLiteral("PlikNowy"))->shortcut(), QKeySequence(QKeySequence::New));
   EXPECT_EQ(o->Akcja(QStringLiteral("PlikZapiszJako"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
   // A command of a later part is shown but disabled.
-  EXPECT_FALSE(o->Akcja(QStringLiteral("NarzRysPrec"))->isEnabled());
+  EXPECT_FALSE(o->Akcja(QStringLiteral("PlikDrukuj"))->isEnabled());
   EXPECT_TRUE(o->Akcja(QStringLiteral("ActPowieksz"))->isEnabled());
   // Every top menu has an access key.
   for (QAction* m : o->menuBar()->actions()) EXPECT_TRUE(m->text().contains(QLatin1Char('&'))) << m->text().toStdString();

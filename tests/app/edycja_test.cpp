@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "app/app_wsparcie.h"
-#include "app/narzedzia_wspolne.h"
+#include "edit/narzedzia_edycji.h"
 #include "app/okno_rysuj.h"
 #include "app/planora.h"
 #include "app/ramki_edycji.h"
@@ -23,34 +23,8 @@ namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
 
-class Edycja : public ::testing::Test {
+class Edycja : public test::OknoEdycji {
  protected:
-  void SetUp() override {
-    OpcjeEdycji() = TOpcjeEdycji{};
-    okno = std::make_unique<TFPlanora>();
-    okno->resize(1000, 760);
-    okno->show();
-    QApplication::processEvents();
-    rys = okno->Rys();
-    TWidok& w = rys->Widok();
-    w.PoczatekX = -200000;
-    w.PoczatekY = -200000;
-    w.Skala = 1000;  // 0.1 m per pixel
-    rys->Narzedzia().Przerysuj();
-  }
-  // Pixel of a world point (exact for multiples of the scale).
-  QPoint P(WorldCoord x, WorldCoord y) const { return {rys->Widok().NaKolumne(y), rys->Widok().NaWiersz(x)}; }
-  void Klik(WorldCoord x, WorldCoord y, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers k = {}) {
-    QTest::mouseClick(rys, b, k, P(x, y));
-  }
-  void Ruch(WorldCoord x, WorldCoord y) { test::Przesun(rys, P(x, y).x(), P(x, y).y()); }
-  void Polecenie(const char* nazwa) {
-    QAction* a = okno->Akcja(QString::fromLatin1(nazwa));
-    ASSERT_NE(a, nullptr);
-    ASSERT_TRUE(a->isEnabled()) << nazwa;
-    a->trigger();
-  }
-  TNarzedzia& N() { return rys->Narzedzia(); }
   std::vector<TLinia*> Linie() {
     std::vector<TLinia*> v;
     for (TElement* e = d.Linie.Pierwszy; e; e = e->Nast) v.push_back(static_cast<TLinia*>(e));
@@ -61,13 +35,6 @@ class Edycja : public ::testing::Test {
     for (const TWierzcholek* w = l->Wierzcholki; w; w = w->Nast) v.emplace_back(w->X, w->Y);
     return v;
   }
-
-  test::DokumentTestu dok;
-  TDokument& d = dok.dok;
-  test::Komunikaty komunikaty;
-  TNagrywanieTonow tony;
-  std::unique_ptr<TFPlanora> okno;
-  TRys* rys = nullptr;
 };
 
 TEST_F(Edycja, LiniaDwaKlikiIGumkaZnikaBezSladu) {
@@ -358,7 +325,7 @@ TEST_F(Edycja, OgrodzenieIUsuniecieZawartosci) {
 TEST_F(Edycja, KopiujWieleRazyIPrzesun) {
   TLinia* l = test::Polilinia(d, 1, {{0, -50000}, {0, 50000}});
   Polecenie("ModyfikujKopiuj");
-  OpcjeEdycji().WieleRazy = true;
+  N().OpcjeEdycji.WieleRazy = true;
   Klik(0, 0);  // base point on the line
   const QImage przed = rys->Bitmapa().copy();
   Ruch(10000, 10000);
@@ -368,7 +335,7 @@ TEST_F(Edycja, KopiujWieleRazyIPrzesun) {
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(Linie()[i]->Wierzcholki->X, 10000 * i);
   Klik(0, 0, Qt::RightButton);
 
-  OpcjeEdycji().WieleRazy = false;
+  N().OpcjeEdycji.WieleRazy = false;
   Polecenie("ModyfikacjaPrzesun");
   Klik(0, 0);
   Klik(0, 70000);

@@ -60,9 +60,9 @@ class NarzedziaTest : public ::testing::Test {
 
 TEST_F(NarzedziaTest, CaloscPustegoRysunku) {
   h.Calosc();
-  EXPECT_EQ(v.Skala, 16667);
-  EXPECT_EQ(v.PoczatekX, 0);
-  EXPECT_EQ(v.PoczatekY, -1666800);
+  EXPECT_EQ(v.Skala, 16695);
+  EXPECT_EQ(v.NaWiersz(0), v.H - 1);  // the south edge on the last row
+  EXPECT_EQ(v.NaWiersz(10000000), 0);
 }
 
 TEST_F(NarzedziaTest, KlawiszeIKolkoNaGranicachSkali) {

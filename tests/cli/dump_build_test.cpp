@@ -164,6 +164,18 @@ TEST_F(DumpBuild, NieudanyBuildZostawiaPoprzedniPlik) {
   EXPECT_EQ(Czytaj(cel), QByteArray("stara zawartosc"));
 }
 
+TEST_F(DumpBuild, ElementNaWarstwieSpozaTabeliJestOdrzucany) {
+  // The record is freed once the layer is found missing; the message names it.
+  const QString json = Plik("w99.json", R"({"TWar": [{}, {}, {}, {}], "Elementy": [
+    {"Typ": 4, "Warstwa": 3, "Wierzcholki": [[0, 0], [5, 5]]},
+    {"Typ": 13, "Warstwa": 99, "Elementy": [{"Typ": 6, "Warstwa": 1, "Numer": "1"}]}]})");
+  const QString wynik = kat_.filePath("w99.plr");
+  const TWynik w = Uruchom({"build", json, wynik});
+  EXPECT_EQ(w.Kod, 1);
+  EXPECT_EQ(w.Bledy, json + ": Elementy[1].Warstwa: there is no layer 99");
+  EXPECT_FALSE(QFile::exists(wynik));
+}
+
 TEST_F(DumpBuild, PomocOpisujeObaPolecenia) {
   const TWynik w = Uruchom({"--help"});
   EXPECT_EQ(w.Kod, 0);

@@ -101,5 +101,33 @@ TEST_F(CliLoadObject, Failures) {
   EXPECT_EQ(Uruchom({"load-object", kPrzyklad, P("out.plr"), "--fit"}).Kod, 2);
 }
 
+// Nothing can be loaded: the message, exit 1, and an existing OUT left as it was.
+TEST_F(CliLoadObject, NothingLoadedWritesNothing) {
+  ZapiszWiersze(P("plik"), "1 100 100\r\n");
+  TDokument bez;
+  bez.TWar.resize(2);
+  bez.TWarKolejnosc = {0, 1};
+  ASSERT_TRUE(WejWyj().ZapiszDokument(bez, P("bez.plr")));
+  const QString brak = QStringLiteral("Brak obiektu Kartum\n");
+  const struct {
+    QStringList Argumenty;
+    QString Bledy;
+  } tabela[] = {
+      {{"load-object", P("nie-ma"), P("out.plr")}, brak},
+      {{"load-object", P("plik"), P("out.plr")}, brak},
+      {{"load-object", kPrzyklad, P("out.plr"), "--into", P("bez.plr")},
+       QStringLiteral("Rysunek nie ma warstw Kartum! Obiekt nie został wczytany.\n")},
+  };
+  for (const auto& t : tabela) {
+    ZapiszWiersze(P("out.plr"), "stary");
+    const TWynik w = Uruchom(t.Argumenty);
+    EXPECT_EQ(w.Kod, 1) << t.Argumenty.join(' ').toStdString();
+    EXPECT_EQ(w.Bledy, t.Bledy);
+    QFile f(P("out.plr"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "stary");
+  }
+}
+
 }  // namespace
 }  // namespace planora

@@ -11,6 +11,7 @@
 
 #include "model/cp1250.h"
 #include "model/dokument.h"
+#include "model/granice.h"
 #include "model/wejwyj.h"
 #include "exchange/pomoc.h"
 
@@ -133,6 +134,38 @@ TEST_F(CliWymiana, FaultyEwmapaFileIsReportedAndWhatWasReadIsSaved) {
   ASSERT_EQ(ww.CzytajDokument(d, Plik("czesc.plr")), TWynikOdczytu::Ok);
   EXPECT_EQ(d.Okregi.Liczba, 1u);
   EXPECT_GT(d.ZnajdzWarstwe("Nowa"), 0);
+}
+
+// An input that cannot be read at all leaves an existing OUT as it was.
+TEST_F(CliWymiana, UnreadableEwmapaFileWritesNothing) {
+  ASSERT_TRUE(Zapisz(Plik("smieci"), QByteArray("\x7F" "ELF\x02\x01\x00\x00binary", 14)));
+  ASSERT_TRUE(Zapisz(Plik("rekord99"), "****\r\nNowa  99\r\n**\r\n"));
+  for (const QString& we : {Plik("nie-ma"), katalog.path(), Plik("smieci"), Plik("rekord99")}) {
+    ASSERT_TRUE(Zapisz(Plik("out.plr"), "stary"));
+    const TWynik w = Uruchom({QStringLiteral("import-ewmapa"), we, Plik("out.plr"), QStringLiteral("--scale"),
+                              QStringLiteral("500"), QStringLiteral("--into"), Plik("dok.plr")});
+    EXPECT_EQ(w.Kod, 1) << we.toStdString();
+    EXPECT_EQ(w.Bledy.toStdString(), "Plik zawiera błędy!. Nie został zaimportowany w całości!");
+    EXPECT_EQ(Czytaj(Plik("out.plr")), "stary");
+  }
+}
+
+TEST_F(CliWymiana, RenumberRefusesALabelTooWideAndDevices) {
+  TDokument d;
+  TPunkt* p = Punkt(d, "1", 1, 0, 0);
+  p->OpisWysokosc = MaksWartoscGeometrii;
+  p->OpisSzerokosc = 0;
+  UstalZakres(p);
+  TWejWyj ww;
+  ASSERT_TRUE(ww.ZapiszDokument(d, Plik("wysoki.plr")));
+  ASSERT_TRUE(Zapisz(Plik("dlugi"), "1 123456789\r\n"));
+  TWynik w = Uruchom({QStringLiteral("renumber"), Plik("wysoki.plr"), Plik("dlugi"), Plik("po.plr")});
+  EXPECT_EQ(w.Kod, 1);
+  EXPECT_EQ(w.Bledy.toStdString(), "Błąd w słowniku!");
+  EXPECT_FALSE(QFileInfo::exists(Plik("po.plr")));
+  w = Uruchom({QStringLiteral("renumber"), Plik("dok.plr"), QStringLiteral("/dev/zero"), Plik("po.plr")});
+  EXPECT_EQ(w.Kod, 1);
+  EXPECT_EQ(w.Bledy.toStdString(), "Nie można otworzyć pliku!");
 }
 
 TEST_F(CliWymiana, UsageErrors) {

@@ -37,13 +37,12 @@ TEST(Usuwanie, ZaznaczenieZWarstwaZablokowana) {
 
 TEST(Usuwanie, ZawartoscOgrodzeniaZostawiaOgrodzenie) {
   TDokument d;
-  OpcjeEdycji() = TOpcjeEdycji{};
   Punkt(d, 1, 50000, 50000);
   TPunkt* poza = Punkt(d, 1, 500000, 50000);
   TLuk* luk = test::Luk(d, 1, 50000, 50000, 10000, std::numbers::pi_v<long double>, 0);
-  EXPECT_EQ(UsunZawartoscOgrodzenia(d), 0u);  // no fence: nothing happens
+  EXPECT_EQ(UsunZawartoscOgrodzenia(d, TOpcjeEdycji{}), 0u);  // no fence: nothing happens
   UstawOgrodzenieProst(d, 0, 0, 100000, 100000);
-  EXPECT_EQ(UsunZawartoscOgrodzenia(d), 2u);
+  EXPECT_EQ(UsunZawartoscOgrodzenia(d, TOpcjeEdycji{}), 2u);
   EXPECT_EQ(d.Punkty.Pierwszy, poza);
   EXPECT_EQ(d.Luki.Liczba, 0u);
   EXPECT_TRUE(JestOgrodzenie(d));
@@ -113,27 +112,26 @@ TEST(Kopiowanie, WieleRazyOdTegoSamegoPunktuBazowego) {
 
 TEST(Kopiowanie, ZbiorRoboczyOgrodzenieZaznaczenieWskazanie) {
   TDokument d;
-  OpcjeEdycji() = TOpcjeEdycji{};
+  TOpcjeEdycji o;
   TLinia* li = Polilinia(d, 1, {{-50000, 0}, {50000, 0}});
   TPunkt* p = Punkt(d, 1, 500000, 500000);
   TZbiorRoboczy z;
-  EXPECT_FALSE(WybierzZbiorRoboczy(d, 300000, 300000, 1000, z));
-  ASSERT_TRUE(WybierzZbiorRoboczy(d, 0, 0, 1000, z));
+  EXPECT_FALSE(WybierzZbiorRoboczy(d, o, 300000, 300000, 1000, z));
+  ASSERT_TRUE(WybierzZbiorRoboczy(d, o, 0, 0, 1000, z));
   EXPECT_EQ(z.Elementy, TListaElementow{li});
   EXPECT_EQ(li->Zaznaczony, 0);
   DodajDoZaznaczenia(d, p);
-  ASSERT_TRUE(WybierzZbiorRoboczy(d, 0, 0, 1000, z));
+  ASSERT_TRUE(WybierzZbiorRoboczy(d, o, 0, 0, 1000, z));
   EXPECT_TRUE(z.ZZaznaczenia);
-  OpcjeEdycji().UzyjOgrodzenia = true;
+  o.UzyjOgrodzenia = true;
   UstawOgrodzenieProst(d, 400000, 400000, 600000, 600000);
-  ASSERT_TRUE(WybierzZbiorRoboczy(d, 0, 0, 1000, z));
+  ASSERT_TRUE(WybierzZbiorRoboczy(d, o, 0, 0, 1000, z));
   EXPECT_TRUE(z.ZOgrodzenia);
   EXPECT_EQ(z.Elementy, TListaElementow{p});
   TDuch duch;
   duch.Ustaw(d, z);
   ASSERT_EQ(duch.Elementy().size(), 1u);
   EXPECT_EQ(duch.Elementy()[0]->Typ, rePolilinia);
-  OpcjeEdycji() = TOpcjeEdycji{};
 }
 
 TEST(Markery, SzukaniePunktuIWidok) {

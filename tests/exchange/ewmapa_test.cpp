@@ -6,6 +6,7 @@
 
 #include "exchange/ewmapa.h"
 #include "exchange/pomoc.h"
+#include "fuzz/cele.h"
 #include "model/cp1250.h"
 
 namespace planora {
@@ -233,7 +234,28 @@ INSTANTIATE_TEST_SUITE_P(
         TPrzypadekImportu{"ZlyKodRekordu", Crlf({"****", "W  23", kOkr, "0   x  1 2", "**"}), false, 0, 1, 0},
         TPrzypadekImportu{"BrakTokenu", Crlf({"****", "W  23", "0   22  1.0 2.0 3.0", "**"}), false, 0, 0, 0},
         TPrzypadekImportu{"ZleJustowanie", Crlf({"****", "W  121", "0   1 2 2.5 0 0 \"A\"  _", "**"}), false, 0, 0, 0},
-        TPrzypadekImportu{"BrakKoduSekcji", Crlf({"****", "W", kOdc, "**"}), false, 0, 0, 0}),
+        TPrzypadekImportu{"BrakKoduSekcji", Crlf({"****", "W", kOdc, "**"}), false, 0, 0, 0},
+        // Line ends and marks of other editors.
+        TPrzypadekImportu{"TylkoCR", QByteArray("****\rW  23\r") + kOdc + "\r**\r", true, 1, 0, 0},
+        TPrzypadekImportu{"MieszaneKonceLinii", QByteArray("****\r\nW  23\r") + kOdc + "\n" + kOkr + "\r\n**", true, 1,
+                          1, 0},
+        TPrzypadekImportu{"ZnacznikBOM", "\xEF\xBB\xBF" + Crlf({"****", "W  23", kOdc, "**"}), true, 1, 0, 0},
+        TPrzypadekImportu{"PusteLinieNaKoncuIPrzedPlikiem",
+                          Crlf({"", " \t", "****", "W  23", kOdc, "**", "", "", "\t"}), true, 1, 0, 0},
+        TPrzypadekImportu{"PustaLiniaWSekcji", Crlf({"****", "W  23", kOdc, "", kOdc, "**"}), false, 1, 0, 0},
+        // Nothing that could be recognised as a section.
+        TPrzypadekImportu{"PustyPlik", QByteArray(), false, 0, 0, 0},
+        TPrzypadekImportu{"ZwyklyTekst", Crlf({"Ala ma kota", kOdc}), false, 0, 0, 0},
+        TPrzypadekImportu{"Smieci", QByteArray("\x00\x01\xFF\xFE\x7F**\x00\r\x80\x9C\n\xC3", 13), false, 0, 0, 0},
+        TPrzypadekImportu{"TylkoSeparatory", Crlf({"****", "**"}), false, 0, 0, 0},
+        TPrzypadekImportu{"LiniaDluzszaNizRekord", Crlf({"****", "W  23", kOdc, std::string(70000, '1').c_str(), "**"}),
+                          false, 1, 0, 0},
+        // Values a document could not hold refuse their record (the width of 60 letters at 5·10^17).
+        TPrzypadekImportu{"SzerokoscTekstuPozaGranica",
+                          Crlf({"****", "W  121", kTxt,
+                                ("0 1.0 2.0 99999999999999.9999 0.0000 1 \"" + std::string(60, 'W') + "\"  _").c_str(),
+                                "**"}),
+                          false, 0, 0, 1}),
     [](const auto& i) { return std::string(i.param.Nazwa); });
 
 TEST_F(Ewmapa, TextHeightFollowsTheScale) {
@@ -252,9 +274,80 @@ TEST_F(Ewmapa, TextHeightFollowsTheScale) {
 }
 
 TEST_F(Ewmapa, UnreadableFileFails) {
+  // Missing, a folder, a device: nothing is read, and the caller can tell.
+  for (const QString& p : {Plik(QStringLiteral("nie-ma")), katalog.path(), QStringLiteral("/dev/zero")}) {
+    TDokument d;
+    TEWmapa ew(d);
+    EXPECT_FALSE(ew.Importuj(p));
+    EXPECT_TRUE(ew.Nieczytelny());
+    EXPECT_EQ(ew.Zaimportowane(), 0u);
+  }
+  ASSERT_TRUE(test::Zapisz(Plik(), Crlf({"****", "W  23", kOdc, "**"})));
   TDokument d;
   TEWmapa ew(d);
-  EXPECT_FALSE(ew.Importuj(Plik(QStringLiteral("nie-ma"))));
+  EXPECT_TRUE(ew.Importuj(Plik()));
+  EXPECT_FALSE(ew.Nieczytelny());
+  EXPECT_EQ(ew.Zaimportowane(), 1u);
+}
+
+TEST_F(Ewmapa, TextHeightBeyondTheLimitAtALargeScale) {
+  const char* wysoki = "0 1.0 2.0 2000000000000.0 0.0000 1 \"A\"  _";
+  ASSERT_TRUE(test::Zapisz(Plik(), Crlf({"****", "W  121", kTxt, wysoki, "**"})));
+  TDokument d;
+  TEWmapa ew(d);
+  ew.Skala = 1000000;
+  EXPECT_FALSE(ew.Importuj(Plik()));
+  EXPECT_EQ(d.Teksty.Liczba, 1u);
+  EXPECT_TRUE(fuzz::ZapisOdczytywalny(d));
+}
+
+// Extreme values that a document can hold come through and save readably.
+TEST_F(Ewmapa, ExtremeValuesSaveAndReadBack) {
+  ASSERT_TRUE(test::Zapisz(Plik(), Crlf({"****", "W  23",
+                                         "0 20 99999999999999.9999 -99999999999999.9999 -99999999999999.9999 "
+                                         "99999999999999.9999 65535 0.00 _",
+                                         "0 22 -99999999999999.9999 1 99999999999999.9999 0 0.0000 _", "**", "W  121",
+                                         "0 99999999999999.9999 -1 99999999999999.9999 -99999999999999.9999 9 \"A\" _",
+                                         "**"})));
+  TDokument d;
+  TEWmapa ew(d);
+  ew.Skala = 500;
+  ASSERT_TRUE(ew.Importuj(Plik()));
+  EXPECT_EQ(ew.Zaimportowane(), 3u);
+  EXPECT_TRUE(fuzz::ZapisOdczytywalny(d));
+}
+
+// Layer indexes end at 65535: a section that would need a layer beyond is a
+// file error, and no element lands on a wrapped index.
+TEST_F(Ewmapa, LayersBeyondSixteenBitsAreRefused) {
+  QByteArray b = "****\r\n";
+  const int sekcji = 65540;
+  for (int i = 0; i < sekcji; ++i) b += "L" + QByteArray::number(i) + "  23\r\n" + kOdc + "\r\n**\r\n";
+  ASSERT_TRUE(test::Zapisz(Plik(), b));
+  TDokument d;
+  const int warstw = static_cast<int>(d.TWar.size());
+  TEWmapa ew(d);
+  EXPECT_FALSE(ew.Importuj(Plik()));
+  EXPECT_EQ(d.TWar.size(), std::size_t{65536});
+  const std::size_t linie = static_cast<std::size_t>(65536 - warstw);
+  ASSERT_EQ(d.Linie.Liczba, linie);
+  std::size_t i = 0;
+  for (const TElement* e = d.Linie.Pierwszy; e; e = e->Nast, ++i)
+    ASSERT_EQ(d.TWar[e->Warstwa].Nazwa, "L" + std::to_string(i));
+  EXPECT_TRUE(fuzz::ZapisOdczytywalny(d));
+}
+
+// The file is read as a stream: a million blank lines cost no memory per line
+// and change nothing.
+TEST_F(Ewmapa, ManyBlankLines) {
+  QByteArray b = Crlf({"****", "W  23", kOdc, "**"});
+  b.prepend(QByteArray(1000000, '\n'));
+  b.append(QByteArray(2000000, '\r'));
+  ASSERT_TRUE(test::Zapisz(Plik(), b));
+  TDokument d;
+  TEWmapa ew(d);
+  EXPECT_TRUE(ew.Importuj(Plik()));
+  EXPECT_EQ(d.Linie.Liczba, 1u);
 }
 
 TEST_F(Ewmapa, LayerFilesAreCopiedOnceAndNeverOverwritten) {

@@ -2,6 +2,7 @@
 
 #include "exchange/pomoc.h"
 #include "exchange/przenumerowanie.h"
+#include "fuzz/cele.h"
 #include "model/cp1250.h"
 
 namespace planora {
@@ -71,6 +72,27 @@ TEST(PrzenumerowanieWarstwy, OneTokenLineFailsAndChangesNothing) {
   EXPECT_EQ(r.Zmienionych(), 0u);
 }
 
+// A new number whose label would be wider than a document can hold fails the
+// whole run before any point changes; the drawing stays readable either way.
+TEST(PrzenumerowanieWarstwy, LabelBeyondTheLimitFailsAndChangesNothing) {
+  TDokument d;
+  test::Punkt(d, "2", 1, 0, 0);
+  TPunkt* p = test::Punkt(d, "1", 1, 0, 0);
+  p->OpisWysokosc = MaksWartoscGeometrii;
+  p->OpisSzerokosc = SzerokoscTekstu(p->Numer, p->Czcionka, p->OpisWysokosc);
+  UstalZakres(p);
+  ASSERT_TRUE(fuzz::ZapisOdczytywalny(d));
+  d.Zmieniony = false;
+  TPrzenumerowanie r(d);
+  EXPECT_FALSE(r.Przenumeruj(std::string("2 20\n1 11111\n")));
+  EXPECT_EQ(Numery(d), (std::vector<std::string>{"2", "1"}));
+  EXPECT_FALSE(d.Zmieniony);
+  EXPECT_EQ(r.Zmienionych(), 0u);
+  ASSERT_TRUE(r.Przenumeruj(std::string("2 20\n1 7\n")));
+  EXPECT_EQ(Numery(d), (std::vector<std::string>{"20", "7"}));
+  EXPECT_TRUE(fuzz::ZapisOdczytywalny(d));
+}
+
 TEST(PrzenumerowanieWarstwy, LabelWidthAndExtentFollowTheNewNumber) {
   TDokument d;
   TPunkt* p = test::Punkt(d, "1", 1, 0, 0);
@@ -85,6 +107,21 @@ TEST(PrzenumerowanieWarstwy, LabelWidthAndExtentFollowTheNewNumber) {
   EXPECT_EQ(r.NowyNumer("1"), Do1250(QStringLiteral("1000Ł")));
   EXPECT_EQ(r.NowyNumer("2"), "2");
   EXPECT_EQ(r.LiczbaPar(), 1u);
+}
+
+TEST(PrzenumerowanieWarstwy, ManyFontNamesAreMeasuredWithOneFontEach) {
+  // 2,000 names no installed font has: all fall back to the same font, which
+  // is looked up once; each label is as wide as with any one of the names.
+  TDokument d;
+  for (int i = 0; i < 2000; ++i) test::Punkt(d, std::to_string(i), 1, 0, 0)->Czcionka = "Brak" + std::to_string(i);
+  const std::size_t przed = LiczbaMiarCzcionek();
+  TPrzenumerowanie r(d);
+  ASSERT_TRUE(r.Przenumeruj(std::string("1 77\n")));
+  EXPECT_LE(LiczbaMiarCzcionek(), przed + 1);
+  for (const TElement* e = d.Punkty.Pierwszy; e; e = e->Nast) {
+    const auto* p = static_cast<const TPunkt*>(e);
+    ASSERT_EQ(p->OpisSzerokosc, SzerokoscTekstu(p->Numer, std::string("Brak0"), p->OpisWysokosc)) << p->Numer;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "geodesy/konwersja.h"
+#include "fuzz/cele.h"
 #include "geodesy/transformacja.h"
 #include "support/wsparcie.h"
 
@@ -142,6 +143,29 @@ TEST_F(Transformacja, ElementOutsideTheDomainStaysWhole) {
   EXPECT_EQ(pl->Wierzcholki->X, x0);
   EXPECT_NE(o->X, x0);
   EXPECT_EQ(komunikaty.lista.size(), 1);
+}
+
+// Elements at the edges of what a document holds convert (or stay) so that
+// the drawing still saves and reads back.
+TEST_F(Transformacja, ExtremeCoordinatesSaveAndReadBack) {
+  constexpr WorldCoord G = MaksWartoscGeometrii;
+  TLinia* daleka = d.NowaLinia(1, 100000000000000000, 50000000000, x0, y0);  // 10^13 m north
+  TOkrag* graniczny = d.NowyOkrag(1, -G, G, G);
+  auto* p = new TPunkt;
+  p->Warstwa = 1;
+  p->X = x0;
+  p->Y = y0;
+  p->OpisX = G;
+  p->OpisY = -G;
+  UstalZakres(p);
+  d.DodajElement(p);
+  ASSERT_TRUE(daleka && graniczny);
+  EXPECT_TRUE(TransformujElementy(d, {daleka, graniczny, p}, kZ, 10, 2));
+  EXPECT_NE(daleka->Wierzcholki->X, 100000000000000000);
+  EXPECT_EQ(graniczny->X, -G);  // outside the domain: unchanged
+  EXPECT_EQ(p->X, x0);          // its label anchor is outside: the point stays whole
+  EXPECT_EQ(komunikaty.lista, QStringList{QStringLiteral("Współrzędne poza zasięgiem układu.")});
+  EXPECT_TRUE(fuzz::ZapisOdczytywalny(d));
 }
 
 }  // namespace

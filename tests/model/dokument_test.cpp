@@ -2,6 +2,7 @@
 
 #include "model/cp1250.h"
 #include "model/dokument.h"
+#include "model/warstwy.h"
 
 namespace planora {
 namespace {
@@ -211,6 +212,10 @@ TEST(Warstwy, NowyRysunekZostawiaWlasnaZawartoscWarstwyZero) {
   Linia(d, 5, 0, 0, 1, 1);
   d.DodajWarstwe("X", "");
   d.AktywnaWarstwa = 17;
+  d.Zaznaczenie.push_back(d.Linie.Ostatni);
+  d.Linie.Ostatni->Zaznaczony = 1;
+  DodajWierzcholek(d.Ogrodzenie, 0, 0);
+  DodajWierzcholek(d.Ogrodzenie, 5, 5);
   d.PlikiOdniesienia.push_back({1, QStringLiteral("/tmp/a.plr")});
   auto* ref = new TLinia;
   DodajWierzcholek(ref, 0, 0);
@@ -220,9 +225,56 @@ TEST(Warstwy, NowyRysunekZostawiaWlasnaZawartoscWarstwyZero) {
   EXPECT_EQ(d.TWar.size(), 17u);
   EXPECT_EQ(d.AktywnaWarstwa, 1);
   EXPECT_TRUE(d.PlikiOdniesienia.empty());
+  EXPECT_TRUE(d.Zaznaczenie.empty());
+  EXPECT_EQ(d.Ogrodzenie->Wierzcholki, nullptr);
   ASSERT_EQ(d.Linie.Liczba, 1u);
   EXPECT_EQ(d.TWar[0].Pierwszy, d.Linie.Pierwszy);
   EXPECT_EQ(d.Linie.Pierwszy->Zrodlo, 0u);
+}
+
+}  // namespace
+}  // namespace planora
+
+namespace planora {
+namespace {
+
+// The layer window's operations: each marks the drawing modified; the order
+// move shifts the entries between; a layer is found by its identity after
+// another one went.
+TEST(Warstwy, OperacjeOknaWarstw) {
+  TDokument d;
+  const int a = d.DodajWarstwe("A", ""), b = d.DodajWarstwe("B", "");
+  const std::uint64_t idB = d.TWar[b].Id;
+  d.Zmieniony = false;
+  PrzelaczWidocznosc(d, a);
+  EXPECT_EQ(d.TWar[a].Widoczna, 0);
+  EXPECT_TRUE(d.Zmieniony);
+  PrzelaczBlokade(d, b);
+  EXPECT_EQ(d.TWar[b].Zablokowana, 1);
+  UstawWidocznoscWszystkich(d, false);
+  for (std::size_t i = 1; i < d.TWar.size(); ++i) EXPECT_EQ(d.TWar[i].Widoczna, 0);
+  EXPECT_EQ(d.TWar[0].Widoczna, 1);
+  PrzelaczWidocznoscKartum(d);
+  EXPECT_EQ(d.TWar[2].Widoczna, 1);  // xy.sta
+  EXPECT_EQ(d.TWar[a].Widoczna, 0);
+
+  const auto k = d.TWarKolejnosc;
+  const int n = static_cast<int>(k.size());
+  EXPECT_FALSE(PrzeniesWKolejnosci(d, 0, 3));  // layer 0 stays first
+  ASSERT_TRUE(PrzeniesWKolejnosci(d, n - 1, 1));
+  EXPECT_EQ(d.TWarKolejnosc[1], k[n - 1]);
+  EXPECT_EQ(d.TWarKolejnosc[2], k[1]);
+  ASSERT_TRUE(PrzeniesWKolejnosci(d, 1, n - 1));
+  EXPECT_EQ(d.TWarKolejnosc, k);
+
+  d.UsunWarstwe(a);
+  EXPECT_EQ(WarstwaOId(d, idB), b - 1);
+  TAtrybutyWarstwy at{"B2", "opis", true, false, 3, 0x0000FF};
+  UstawAtrybutyWarstwy(d, WarstwaOId(d, idB), at);
+  EXPECT_EQ(d.TWar[b - 1].Nazwa, "B2");
+  EXPECT_EQ(d.TWar[b - 1].TypLinii, 3u);
+  d.UsunWarstwe(b - 1);
+  EXPECT_EQ(WarstwaOId(d, idB), -1);
 }
 
 }  // namespace

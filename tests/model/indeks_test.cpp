@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <random>
-#include <unordered_map>
 
 #include "model/dokument.h"
 #include "model/pliki_wsparcie.h"
+#include "support/odcisk.h"
 
 namespace planora {
 namespace {
@@ -87,38 +87,39 @@ TEST(Indeks, ZapytaniaJakPrzegladListPrzyZmianach) {
   sprawdz(1);
 }
 
-// Numbers of a lazily built index follow every kind list and every layer
-// chain, however the kinds and layers were interleaved when linked.
+// List numbers and chain keys of a lazily built index follow every kind list
+// and every layer chain, however the kinds and layers were interleaved when
+// linked and whatever moved to another layer; the index keeps them so through
+// moves, removals, new elements and a layer deleted.
 TEST(Indeks, NumeryRosnaWzdluzListILancuchow) {
   TProg prog(static_cast<std::size_t>(-1));
   std::mt19937_64 los(3);
   TDokument d;
   Wypelnij(d, los, 3000);
   for (int i = 0; i < 300; ++i) d.UsunElement(i % 2 ? d.Linie.Pierwszy : d.Punkty.Ostatni);
+  auto przenies = [&](int ile) {
+    // Elements from the middle of the lists to the end of another layer's
+    // chain: the lists and the chains no longer agree on one order.
+    std::uniform_int_distribution<int> warstwa(1, 5);
+    int i = 0;
+    for (TElement* e = d.Punkty.Pierwszy; e && i < ile; e = e->Nast, ++i) d.PrzeniesNaWarstwe(e, warstwa(los));
+    for (TElement* e = d.Linie.Ostatni; e && i < 2 * ile; e = e->Poprz, ++i) d.PrzeniesNaWarstwe(e, warstwa(los));
+  };
+  przenies(200);
   TDokument::ProgIndeksu = 0;
-  std::vector<TKandydatIndeksu> wynik;
-  ASSERT_TRUE(d.ZapytajIndeks(TProstokat{INT64_MIN / 2, INT64_MIN / 2, INT64_MAX / 2, INT64_MAX / 2}, true, wynik));
-  ASSERT_EQ(wynik.size(), d.LiczbaElementow());
-  std::unordered_map<const TElement*, std::uint64_t> numer;
-  for (const TKandydatIndeksu& k : wynik) {
-    numer[k.E] = k.Numer;
-    ASSERT_EQ(k.Warstwa, k.E->Warstwa);
-  }
-  for (const TLista* l : {&d.Linie, &d.Punkty, &d.Teksty, &d.Okregi})
-    for (const TElement* e = l->Pierwszy; e && e->Nast; e = e->Nast) ASSERT_LT(numer[e], numer[e->Nast]);
-  for (const TWarstwa& w : d.TWar)
-    for (const TElement* e = w.Pierwszy; e && e->NastNaWar; e = e->NastNaWar) ASSERT_LT(numer[e], numer[e->NastNaWar]);
-  // Elements linked afterwards come after all of them.
+  EXPECT_EQ(test::SprawdzIndeks(d), "");
+  // Elements linked afterwards come after all of them in their chain.
   d.DodajElement(test::Okrag(2, 0, 0, 5));
+  std::vector<TKandydatIndeksu> wynik;
   ASSERT_TRUE(d.ZapytajIndeks(TProstokat{-1, -1, 1, 1}, false, wynik));
-  const auto nowy = std::find_if(wynik.begin(), wynik.end(), [&](const auto& k) { return k.E == d.Okregi.Ostatni; });
-  ASSERT_NE(nowy, wynik.end());
-  for (const auto& [e, n] : numer) EXPECT_LT(n, nowy->Numer);
+  EXPECT_TRUE(std::any_of(wynik.begin(), wynik.end(), [&](const auto& k) { return k.E == d.Okregi.Ostatni; }));
+  EXPECT_EQ(test::SprawdzIndeks(d), "");
+  przenies(300);
+  Wypelnij(d, los, 500);
+  EXPECT_EQ(test::SprawdzIndeks(d), "");
   // Deleting a layer renumbers those after it: the index follows.
   d.UsunWarstwe(2);
-  ASSERT_TRUE(d.ZapytajIndeks(TProstokat{INT64_MIN / 2, INT64_MIN / 2, INT64_MAX / 2, INT64_MAX / 2}, true, wynik));
-  ASSERT_EQ(wynik.size(), d.LiczbaElementow());
-  for (const TKandydatIndeksu& k : wynik) ASSERT_EQ(k.Warstwa, k.E->Warstwa);
+  EXPECT_EQ(test::SprawdzIndeks(d), "");
 }
 
 }  // namespace

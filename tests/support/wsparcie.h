@@ -2,6 +2,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 #include "model/komunikaty.h"
 
@@ -27,5 +28,8 @@ struct TWynikCli {
   QString Wyjscie, Bledy;
 };
 TWynikCli UruchomCli(const QStringList& argumenty, int limitMs = 120000);
+// The same with the address space of the run limited to `pamiec` bytes
+// (setrlimit RLIMIT_AS in the child), as "ulimit -v" does.
+TWynikCli UruchomCliZPamiecia(const QStringList& argumenty, std::uint64_t pamiec);
 
 }  // namespace planora::test

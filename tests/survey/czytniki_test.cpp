@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "fuzz/cele.h"
 #include "geodesy/konwersja.h"
 #include "survey/czytniki.h"
 #include "support/wsparcie.h"
@@ -105,6 +106,55 @@ TEST_F(Czytniki, FormatMessagesCarryLineNumbers) {
     EXPECT_FALSE(ok);
     EXPECT_EQ(k.lista, QStringList{t.Komunikat}) << t.Wiersze.back();
     EXPECT_EQ(dok.Punkty.Liczba, t.Punktow) << t.Wiersze.back();  // what came before stays
+  }
+}
+
+// A point a document could not hold (its coordinates, or its mark, label
+// offset, height or width from the options) is a format error of its line;
+// what was read stays, and the drawing always saves and reads back.
+TEST_F(Czytniki, ValuesADocumentCannotHoldAreRefused) {
+  enum TCzytnik { Osn, Sta, Blh, Xyz };
+  constexpr std::int64_t duzo = std::int64_t{1} << 62, granica = MaksWartoscGeometrii;
+  struct {
+    const char* Nazwa;
+    TCzytnik Czytnik;
+    std::vector<std::string> Wiersze;
+    std::int64_t TOpcje::*Pole;
+    std::int64_t Wartosc;
+    QString Komunikat;  // empty: read without a message
+    std::size_t Punktow;
+  } const tabela[] = {
+      {"Xosn2e14", Osn, {"1 2e14 0"}, nullptr, 0, kFormat + "1", 0},
+      {"Yosn-2e14PoDobrym", Osn, {"1 100 100", "", "2 100 -2e14"}, nullptr, 0, kFormat + "3", 1},
+      {"Xsta2e14", Sta, {"1 2e14 0"}, nullptr, 0, kPunkty + "1", 0},
+      {"WysokoscA2do62", Osn, {"1 100 100 1 2 3 4 s"}, &TOpcje::WysokoscOpisuA, duzo, kFormat + "1", 0},
+      {"WysokoscB2do62", Osn, {"1 100 100"}, &TOpcje::WysokoscOpisuB, duzo, kFormat + "1", 0},
+      {"WielkoscANaGranicyDajeZaDalekiOpis", Sta, {"1 100 100"}, &TOpcje::WielkoscPunktuA, granica, kPunkty + "1", 0},
+      {"UjemnaWielkosc", Sta, {"1 100 100"}, &TOpcje::WielkoscPunktuA, -duzo, kPunkty + "1", 0},
+      {"WysokoscANaGranicy", Sta, {"1 100 100"}, &TOpcje::WysokoscOpisuA, granica, QString(), 1},
+      {"SzerokoscOpisuPozaGranica", Sta, {"1 1 1", "12345678 100 100"}, &TOpcje::WysokoscOpisuA, granica,
+       kPunkty + "2", 1},
+      {"XNaKrawedzi", Sta, {"1 1.15e14 -1.15e14"}, nullptr, 0, QString(), 1},
+      {"BlhWysokoscB", Blh, {"G1 52 24 0 18 18 0 100"}, &TOpcje::WysokoscOpisuB, duzo, kPunkty + "1", 0},
+      {"XyzWielkoscA", Xyz, {"R1 3673602 1410163 5002803"}, &TOpcje::WielkoscPunktuA, duzo, kPunkty + "1", 0},
+  };
+  for (const auto& t : tabela) {
+    SCOPED_TRACE(t.Nazwa);
+    TDokument dok;
+    dok.Opcje.UkladGPS = 7;
+    if (t.Pole) dok.Opcje.*t.Pole = t.Wartosc;
+    test::Komunikaty k;
+    bool ok = false;
+    switch (t.Czytnik) {
+      case Osn: ok = CzytajPunktyOsnowy(dok, Plik("xy.osn", t.Wiersze)); break;
+      case Sta: ok = CzytajPunkty(dok, Plik("xy.sta", t.Wiersze), 2, TKlasaPunktu::A, 0x0000FF); break;
+      case Blh: ok = CzytajPunktyBLH(dok, Plik("blh.grs", t.Wiersze), 13, TKlasaPunktu::B, 0); break;
+      case Xyz: ok = CzytajPunktyXYZ(dok, Plik("xyz.ref", t.Wiersze), 14, TKlasaPunktu::A, 0); break;
+    }
+    EXPECT_EQ(ok, t.Komunikat.isEmpty());
+    EXPECT_EQ(k.lista, t.Komunikat.isEmpty() ? QStringList() : QStringList{t.Komunikat});
+    EXPECT_EQ(dok.Punkty.Liczba, t.Punktow);
+    EXPECT_TRUE(fuzz::ZapisOdczytywalny(dok));
   }
 }
 

@@ -114,6 +114,39 @@ TEST_F(Pliki, FormatErrorStopsOnlyItsFile) {
   EXPECT_EQ(PunktyNaWarstwie(d, 12).size(), 1u);
 }
 
+// Nothing can be loaded: the reason is shown and the drawing is left as it was.
+TEST_F(Pliki, NoObjectOrNoKartumLayersLoadsNothing) {
+  ZapiszPlik(P("xy.osn"), {"1 100 100"});
+  ZapiszPlik(P("plik"), {"1 100 100"});
+  const QString brak = QStringLiteral("Brak obiektu Kartum");
+  const QString warstwy = QStringLiteral("Rysunek nie ma warstw Kartum! Obiekt nie został wczytany.");
+  struct {
+    QString Folder;
+    std::size_t Warstw;  // 0: the default layer set
+    TWynikObiektu Wynik;
+    QString Komunikat;
+  } const tabela[] = {
+      {P("nie-ma"), 0, TWynikObiektu::BrakObiektu, brak},
+      {P("plik"), 0, TWynikObiektu::BrakObiektu, brak},
+      {QString(), 0, TWynikObiektu::BrakObiektu, brak},
+      {folder.path(), 2, TWynikObiektu::BrakWarstw, warstwy},
+      {folder.path(), 0, TWynikObiektu::Wczytany, QString()},
+  };
+  for (const auto& t : tabela) {
+    TDokument d;
+    if (t.Warstw) {
+      d.TWar.resize(t.Warstw);
+      d.TWarKolejnosc = {0, 1};
+    }
+    TOkrag* wlasny = d.NowyOkrag(1, 0, 0, 5);
+    test::Komunikaty k;
+    EXPECT_EQ(WczytajObiektKartum(d, t.Folder), t.Wynik) << t.Folder.toStdString();
+    EXPECT_EQ(k.lista, t.Komunikat.isEmpty() ? QStringList() : QStringList{t.Komunikat});
+    EXPECT_EQ(d.Punkty.Liczba, t.Wynik == TWynikObiektu::Wczytany ? 1u : 0u);
+    EXPECT_EQ(d.Okregi.Pierwszy, wlasny);
+  }
+}
+
 TEST_F(Pliki, ControlNetworkLayerSetIsLeftAlone) {
   ZapiszPlik(P("xy.osn"), {"1 100 100"});
   ZapiszPlik(P("xy.sta"), {"1 100 100"});

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <random>
 
+#include "model/dziennik.h"
 #include "view/malarz.h"
 
 namespace planora {
@@ -40,7 +41,8 @@ class TRysunek {
     }
   }
 
-  // Deletes every k-th element of the kind lists and moves some others.
+  // Deletes every k-th element of the kind lists, moves some others on the
+  // plane and some to the end of another layer's chain.
   void Zmien(int k) {
     std::vector<TElement*> v;
     for (TLista* l : {&d.Linie, &d.Punkty, &d.Teksty, &d.Okregi, &d.Luki, &d.Symbole})
@@ -53,6 +55,8 @@ class TRysunek {
         static_cast<TOkrag*>(v[i])->X += 37 * M;
         UstalZakres(v[i]);
         d.PoZmianie(v[i]);
+      } else if (i % k == 2 && v[i]->Warstwa != 0) {
+        d.PrzeniesNaWarstwe(v[i], 1 + static_cast<int>(i / k % 20));
       }
     }
   }
@@ -182,8 +186,9 @@ TEST(OknoIndeksu, ObrazJakPrzejscieWarstw) {
   TProg prog(0);
   for (std::uint64_t ziarno : {1u, 2u}) {
     TRysunek r(ziarno);
+    r.d.Dziennik().Wlacz(true);
     int zIndeksu = 0;
-    for (int etap = 0; etap < 3; ++etap) {
+    auto porownaj = [&](const std::string& etap) {
       for (const TWidok& v : Widoki(r.d)) {
         const QImage przejscie = Obraz(r.d, v, TIndeksOkna::Nigdy);
         const QImage indeks = Obraz(r.d, v, TIndeksOkna::Buduj);
@@ -192,10 +197,24 @@ TEST(OknoIndeksu, ObrazJakPrzejscieWarstw) {
         std::vector<TKandydatIndeksu> k;
         zIndeksu += r.d.ZapytajIndeks(v.Okno(), false, k);
       }
-      // The index stays current through deletions, moves and new elements.
-      r.Zmien(5 + etap);
-      r.Dodaj(400);
+    };
+    for (int etap = 0; etap < 3; ++etap) {
+      porownaj(std::to_string(etap));
+      // The index stays current through deletions, moves, layer changes and
+      // new elements, and through their undo and redo.
+      {
+        TKrok krok(r.d, QStringLiteral("Zmiany"));
+        r.Zmien(5 + etap);
+        r.Dodaj(400);
+      }
+      if (etap == 1) {
+        r.d.Dziennik().Cofnij();
+        porownaj("undone");
+        r.d.Dziennik().Ponow();
+      }
     }
+    porownaj("last");
+    EXPECT_EQ(r.d.Dziennik().ZmianyPozaKrokiem(), 0u);
     EXPECT_GT(zIndeksu, 30);
   }
 }

@@ -53,17 +53,39 @@ TEST(Widok, IntegerQuotientRoundsLikeExtendedPrecision) {
 TEST(Widok, FitOfEmptyDrawing) {
   TWidok v = Widok(800, 600, 10000);
   v.Calosc({0, 0, 10000000, 10000000});
-  EXPECT_EQ(v.Skala, 16667);
-  EXPECT_EQ(v.PoczatekX, 0);
-  EXPECT_EQ(v.PoczatekY, -1666800);
+  EXPECT_EQ(v.Skala, 16695);  // 1000 m over 599 rows, rounded up
+  EXPECT_EQ(v.PoczatekX, -16695);  // the south edge on the last row
+  EXPECT_EQ(v.NaWiersz(0), 599);
+  EXPECT_EQ(v.NaWiersz(10000000), 0);
 }
 
-TEST(Widok, FitTouchesTwoEdgesAndKeepsScaleAtLeastOne) {
+// Every edge of the fitted extent lands on a pixel of the bitmap, the
+// limiting pair on the bitmap's own borders.
+TEST(Widok, FitShowsEveryEdgeOfTheExtent) {
+  const TProstokat zakresy[] = {
+      {1000, 2000, 1000 + 60000, 2000 + 400000},  // wide
+      {1000, 2000, 1000 + 400000, 2000 + 60000},  // tall
+      {0, 0, 10000000, 10000000},
+      {-5, -5, 3, 7},                              // a few units: scale 1
+      {5600000000, 7400000000, 5600012345, 7400067890},
+  };
+  for (const TProstokat& z : zakresy) {
+    TWidok v = Widok(800, 600, 10000);
+    v.Calosc(z);
+    EXPECT_LE(v.NaWiersz(z.XMin), 599) << z.XMin;
+    EXPECT_GE(v.NaWiersz(z.XMax), 0) << z.XMax;
+    EXPECT_GE(v.NaKolumne(z.YMin), 0) << z.YMin;
+    EXPECT_LE(v.NaKolumne(z.YMax), 799) << z.YMax;
+    const bool szeroki = (z.YMax - z.YMin) * 599 > (z.XMax - z.XMin) * 799;
+    if (szeroki) {  // the west edge on the first column, the east one near the last
+      EXPECT_EQ(v.NaKolumne(z.YMin), 0);
+      if (v.Skala > 1) EXPECT_GE(v.NaKolumne(z.YMax), 798);  // a few units cannot fill the view
+    } else {  // the south edge on the last row, the north one near the first
+      EXPECT_EQ(v.NaWiersz(z.XMin), 599);
+      if (v.Skala > 1) EXPECT_LE(v.NaWiersz(z.XMax), 1);
+    }
+  }
   TWidok v = Widok(800, 600, 10000);
-  v.Calosc({1000, 2000, 1000 + 60000, 2000 + 400000});  // wide: a = 500 > b = 100
-  EXPECT_EQ(v.Skala, 500);
-  EXPECT_EQ(v.PoczatekY, 2000);
-  EXPECT_EQ(v.PoczatekX, 1000 - (600 * 500 - 60000) / 2);
   v.Calosc({5, 5, 5, 5});
   EXPECT_EQ(v.Skala, 1);
 }

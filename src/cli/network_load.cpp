@@ -1,0 +1,48 @@
+// planora-cli network-load: the control-network preview's load of "~OsnDane".
+#include "cli/polecenia.h"
+#include "cli/wspolne.h"
+#include "survey/osnowa.h"
+
+namespace planora::cli {
+namespace {
+
+constexpr const char* kNazwa = "network-load";
+
+int Wykonaj(const QStringList& argumenty) {
+  QStringList poz;
+  QString doc;
+  for (int i = 0; i < argumenty.size(); ++i) {
+    const QString& a = argumenty[i];
+    if (a == QLatin1String("--into")) {
+      if (i + 1 >= argumenty.size()) return BladUzycia(kNazwa, QStringLiteral("--into needs a document"));
+      doc = argumenty[++i];
+    } else if (a.startsWith(QLatin1String("--"))) {
+      return BladUzycia(kNazwa, QStringLiteral("unknown option ") + a);
+    } else {
+      poz.append(a);
+    }
+  }
+  if (poz.size() != 2) return BladUzycia(kNazwa, QStringLiteral("expected OSNDANE OUT.plr"));
+  // Without DOC: the preview's own six layers.
+  TDokument dokument(doc.isEmpty());
+  if (!doc.isEmpty()) {
+    if (const int kod = OtworzDokumentCli(dokument, doc)) return kod;
+    for (int w = 2; w <= 5 && w < static_cast<int>(dokument.TWar.size()); ++w) dokument.UsunElementyWarstwy(w, 0);
+  }
+  // The reader's message goes to stderr through the default channel.
+  if (WczytajOsnowe(dokument, poz[0]) == TWynikOsnowy::BladOdczytu) return 1;
+  return ZapiszDokumentCli(dokument, poz[1]);
+}
+
+const TRejestracja rejestracja(
+    {kNazwa, "network-load OSNDANE OUT.plr [--into DOC.plr]",
+     "Loads the 30-byte records of a control-network file (\"~OsnDane\") as the \"/OSNOWY\" preview does: each "
+     "record of class 1-4 becomes a point prefix-number on layer 2-5 with its class's sizes. Into an empty drawing "
+     "with the preview's layers (1Klasa ... 4Klasa), or into DOC after its own elements leave layers 2-5; saves OUT. "
+     "A file whose length is not a whole number of records loads its whole records and prints \"Błąd podczas "
+     "wyświetlania osnowy!\" on stderr without failing; exit 1 with that message when OSNDANE cannot be read, and "
+     "when DOC cannot be read or OUT cannot be written.",
+     Wykonaj});
+
+}  // namespace
+}  // namespace planora::cli
