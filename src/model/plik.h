@@ -23,9 +23,10 @@ QByteArray BajtyNazwy(const QString& nazwa);
 // Opens the file of exactly this name for reading; false when it cannot be opened.
 bool OtworzDoOdczytu(QFile& plik, const QString& sciezka);
 
-// Whether the name leads to something / to a regular file (links followed).
+// Whether the name leads to something / to a regular file / to a folder (links followed).
 bool Istnieje(const QString& sciezka);
 bool JestPlikiem(const QString& sciezka);
+bool JestFolderem(const QString& sciezka);
 // The entries of a folder by name, "." and ".." left out; empty when it cannot be read.
 QStringList NazwyWFolderze(const QString& folder);
 
