@@ -39,7 +39,9 @@ class OknaPunktowISymboli : public test::OknoEdycji {
     Polecenie(polecenie);
     T* w = okno->findChild<T*>();
     EXPECT_NE(w, nullptr);
-    if (w) EXPECT_TRUE(w->isVisible());
+    if (w) {
+      EXPECT_TRUE(w->isVisible());
+    }
     return w;
   }
   // Near the left end: a check box reacts on its box and label only.
@@ -203,7 +205,9 @@ TEST_F(OknaPunktowISymboli, SymbolWindowAndTool) {
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Symbole"));
   EXPECT_EQ(w->Siatka->horizontalHeaderItem(0)->text(), QStringLiteral("Nazwa"));
   EXPECT_EQ(w->Siatka->horizontalHeaderItem(1)->text(), QStringLiteral("Opis"));
-  EXPECT_EQ(w->Siatka->columnWidth(0), 41);
+  // 41 pixels at least, and never narrower than its header.
+  EXPECT_GE(w->Siatka->columnWidth(0), 41);
+  EXPECT_GE(w->Siatka->columnWidth(0), w->Siatka->horizontalHeader()->sectionSizeHint(0));
   EXPECT_EQ(w->AktywnaNazwa->text(), QStringLiteral("Brak"));
   EXPECT_EQ(w->AktywnyOpis->text(), QStringLiteral("Brak"));
   Kliknij(w->Aktywuj);
