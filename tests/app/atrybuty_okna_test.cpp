@@ -242,7 +242,7 @@ TEST_F(OknaAtrybutow, TypLiniiWOknieGlownym) {
   QComboBox* c = okno->ComboTypuLinii();
   ASSERT_NE(dynamic_cast<TComboTypyLinii*>(c), nullptr);
   EXPECT_EQ(c->count(), 6);
-  EXPECT_EQ(c->itemText(0), QStringLiteral("Jak warstwa"));
+  EXPECT_EQ(c->itemText(0), QStringLiteral("Domyślny"));
   EXPECT_EQ(c->width(), 125);
   c->setCurrentIndex(3);
   Q_EMIT c->activated(3);

@@ -61,6 +61,8 @@ TEST_F(CliWyjscia, WyjscieBedaceWejsciemJestOdrzucane) {
       {"import-ewmapa", ew, dok_, "--scale", "500", "--into", dok_},
       {"load-object", Sciezka("obiekt"), Sciezka("obiekt/xy.osn")},
       {"load-object", Sciezka("obiekt"), dok_, "--into", inna},
+      {"select", dok_, inna, "--tekst", "1"},
+      {"modify", Sciezka("lacze.plr"), dok_, "--grubosc", "2"},
   };
   const QByteArray dok = Czytaj(dok_), js = Czytaj(json), e = Czytaj(ew), sl = Czytaj(slownik),
                    osn = Czytaj(Sciezka("obiekt/xy.osn"));
