@@ -70,6 +70,8 @@ TEST_F(CliWyjscia, WyjscieBedaceWejsciemJestOdrzucane) {
       {"symbol-create", dok_, Sciezka("twarde.plr"), "--name", "B", "--at", "0", "0"},
       {"symbol-place", dok_, psm, "A", "0", "0", psm},
       {"symbol-place", dok_, psm, "A", "0", "0", inna},
+      {"select", dok_, inna, "--tekst", "1"},
+      {"modify", Sciezka("lacze.plr"), dok_, "--grubosc", "2"},
   };
   const QByteArray dok = Czytaj(dok_), js = Czytaj(json), e = Czytaj(ew), sl = Czytaj(slownik),
                    osn = Czytaj(Sciezka("obiekt/xy.osn")), lib = Czytaj(psm);
