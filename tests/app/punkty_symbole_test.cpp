@@ -126,6 +126,8 @@ TEST_F(OknaPunktowISymboli, ImportWindow) {
   EXPECT_EQ(d.Punkty.Liczba, 3u);
   Kliknij(w->Anuluj);
   EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(d.Dziennik().Wlaczony());
+  EXPECT_EQ(d.Dziennik().ZmianyPozaKrokiem(), 0u);
 }
 
 TEST_F(OknaPunktowISymboli, ExportWindow) {
@@ -230,7 +232,8 @@ TEST_F(OknaPunktowISymboli, SymbolWindowAndTool) {
   EXPECT_FALSE(N().PunktWstawienia);
   EXPECT_EQ(rys->Bitmapa(), czysta);
 
-  TOkrag* o = d.NowyOkrag(1, 50000, 0, 20000);
+  TOkrag* o = d.NowyOkrag(1, 50000, 0, 20000);  // made by the test, outside any step
+  const auto poza = d.Dziennik().ZmianyPozaKrokiem();
   DodajDoZaznaczenia(d, o);
   Klik(0, 0);  // the tool still runs
   w->Nazwa->setText(QStringLiteral("Koło"));
@@ -267,6 +270,7 @@ TEST_F(OknaPunktowISymboli, SymbolWindowAndTool) {
   ASSERT_EQ(w->Siatka->rowCount(), 1);
   EXPECT_EQ(w->Siatka->item(0, 1)->text(), QStringLiteral("Studzienka"));
   EXPECT_EQ(komunikaty.lista.size(), 2);
+  EXPECT_EQ(d.Dziennik().ZmianyPozaKrokiem(), poza);
 }
 
 TEST_F(OknaPunktowISymboli, SectionDumpTool) {
@@ -332,6 +336,7 @@ TEST_F(OknaPunktowISymboli, SectionDumpTool) {
   EXPECT_EQ(komunikaty.lista, QStringList{"Warstwa aktywna zablokowana!"});
   EXPECT_EQ(d.Linie.Liczba, n);
   EXPECT_EQ(rys->Bitmapa(), mapa);
+  EXPECT_EQ(d.Dziennik().ZmianyPozaKrokiem(), 0u);
 }
 
 }  // namespace
