@@ -89,6 +89,7 @@ bool OtworzDoOdczytu(QFile& plik, const QString& sciezka, QIODevice::OpenMode tr
 
 bool Istnieje(const QString& sciezka) { return QFileInfo::exists(sciezka); }
 bool JestPlikiem(const QString& sciezka) { return QFileInfo(sciezka).isFile(); }
+bool JestFolderem(const QString& sciezka) { return QFileInfo(sciezka).isDir(); }
 QStringList NazwyWFolderze(const QString& folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
@@ -120,6 +121,11 @@ bool Istnieje(const QString& sciezka) {
 bool JestPlikiem(const QString& sciezka) {
   struct stat st {};
   return ::stat(BajtyNazwy(sciezka).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool JestFolderem(const QString& sciezka) {
+  struct stat st {};
+  return ::stat(BajtyNazwy(sciezka).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 QStringList NazwyWFolderze(const QString& folder) {

@@ -24,9 +24,10 @@ QByteArray BajtyNazwy(const QString& nazwa);
 // flags, such as Unbuffered); false when it cannot be opened.
 bool OtworzDoOdczytu(QFile& plik, const QString& sciezka, QIODevice::OpenMode tryb = QIODevice::ReadOnly);
 
-// Whether the name leads to something / to a regular file (links followed).
+// Whether the name leads to something / to a regular file / to a folder (links followed).
 bool Istnieje(const QString& sciezka);
 bool JestPlikiem(const QString& sciezka);
+bool JestFolderem(const QString& sciezka);
 // The entries of a folder by name, "." and ".." left out; empty when it cannot be read.
 QStringList NazwyWFolderze(const QString& folder);
 

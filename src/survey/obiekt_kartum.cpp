@@ -5,6 +5,7 @@
 
 #include "model/kartumini.h"
 #include "model/komunikaty.h"
+#include "model/plik.h"
 #include "survey/czytniki.h"
 #include "survey/plik_kartum.h"
 
@@ -31,7 +32,7 @@ QStringList PlikiObiektuKartum(const QString& folder) {
 }
 
 TWynikObiektu WczytajObiektKartum(TDokument& d, const QString& folder) {
-  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+  if (folder.isEmpty() || !JestFolderem(folder)) {
     Komunikat(QStringLiteral("Brak obiektu Kartum"));
     return TWynikObiektu::BrakObiektu;
   }

@@ -82,8 +82,7 @@ TEST_F(DokumentyTest, KazdePolecenieTabeliMaAkcjeZNazwa) {
   EXPECT_EQ(o->Akcja(QStringLiteral("PlikNowy"))->text().remove(QLatin1Char('&')), QStringLiteral("Nowy"));
   EXPECT_EQ(o->Akcja(QStringLiteral("PlikNowy"))->shortcut(), QKeySequence(QKeySequence::New));
   EXPECT_EQ(o->Akcja(QStringLiteral("PlikZapiszJako"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-  // A command of a later part is shown but disabled.
-  EXPECT_FALSE(o->Akcja(QStringLiteral("PlikDrukuj"))->isEnabled());
+  EXPECT_TRUE(o->Akcja(QStringLiteral("PlikDrukuj"))->isEnabled());
   EXPECT_TRUE(o->Akcja(QStringLiteral("ActPowieksz"))->isEnabled());
   // Every top menu has an access key.
   for (QAction* m : o->menuBar()->actions()) EXPECT_TRUE(m->text().contains(QLatin1Char('&'))) << m->text().toStdString();

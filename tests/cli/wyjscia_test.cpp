@@ -36,6 +36,7 @@ class CliWyjscia : public ::testing::Test {
     ASSERT_EQ(test::UruchomCli({"dump", dok_}).Kod, 0);
     ASSERT_TRUE(Zapisz(Sciezka("dok.json"), test::UruchomCli({"dump", dok_}).Wyjscie.toUtf8()));
     ASSERT_EQ(test::UruchomCli({"export-ewmapa", dok_, Sciezka("dok.ew"), "--scale", "500"}).Kod, 0);
+    ASSERT_EQ(test::UruchomCli({"symbol-create", dok_, Sciezka("dok.psm"), "--name", "A", "--at", "0", "0"}).Kod, 0);
   }
   QString Sciezka(const QString& nazwa) const { return kat_.filePath(nazwa); }
 
@@ -47,7 +48,8 @@ TEST_F(CliWyjscia, WyjscieBedaceWejsciemJestOdrzucane) {
   ASSERT_EQ(::symlink(dok_.toUtf8().constData(), Sciezka("lacze.plr").toUtf8().constData()), 0);
   ASSERT_EQ(::link(dok_.toUtf8().constData(), Sciezka("twarde.plr").toUtf8().constData()), 0);
   const QString inna = kat_.path() + QStringLiteral("/obiekt/../dok.plr");
-  const QString json = Sciezka("dok.json"), ew = Sciezka("dok.ew"), slownik = Sciezka("slownik.txt");
+  const QString json = Sciezka("dok.json"), ew = Sciezka("dok.ew"), slownik = Sciezka("slownik.txt"),
+                psm = Sciezka("dok.psm");
   const QStringList przypadki[] = {
       {"export-dxf", dok_, dok_},
       {"export-dxf", dok_, Sciezka("lacze.plr")},
@@ -61,9 +63,18 @@ TEST_F(CliWyjscia, WyjscieBedaceWejsciemJestOdrzucane) {
       {"import-ewmapa", ew, dok_, "--scale", "500", "--into", dok_},
       {"load-object", Sciezka("obiekt"), Sciezka("obiekt/xy.osn")},
       {"load-object", Sciezka("obiekt"), dok_, "--into", inna},
+      {"import-points", slownik, slownik},
+      {"import-points", slownik, dok_, "--into", inna},
+      {"export-points", dok_, Sciezka("lacze.plr")},
+      {"dump-sections", dok_, dok_, "--rect", "5600000", "6500000", "5602500", "6504000"},
+      {"symbol-create", dok_, Sciezka("twarde.plr"), "--name", "B", "--at", "0", "0"},
+      {"symbol-place", dok_, psm, "A", "0", "0", psm},
+      {"symbol-place", dok_, psm, "A", "0", "0", inna},
+      {"select", dok_, inna, "--tekst", "1"},
+      {"modify", Sciezka("lacze.plr"), dok_, "--grubosc", "2"},
   };
   const QByteArray dok = Czytaj(dok_), js = Czytaj(json), e = Czytaj(ew), sl = Czytaj(slownik),
-                   osn = Czytaj(Sciezka("obiekt/xy.osn"));
+                   osn = Czytaj(Sciezka("obiekt/xy.osn")), lib = Czytaj(psm);
   for (const QStringList& a : przypadki) {
     const test::TWynikCli w = test::UruchomCli(a);
     EXPECT_EQ(w.Kod, 2) << a.join(' ').toStdString() << ": " << w.Bledy.toStdString();
@@ -74,6 +85,7 @@ TEST_F(CliWyjscia, WyjscieBedaceWejsciemJestOdrzucane) {
   EXPECT_EQ(Czytaj(ew), e);
   EXPECT_EQ(Czytaj(slownik), sl);
   EXPECT_EQ(Czytaj(Sciezka("obiekt/xy.osn")), osn);
+  EXPECT_EQ(Czytaj(psm), lib);
   // A new output beside the input is fine.
   EXPECT_EQ(test::UruchomCli({"export-dxf", dok_, Sciezka("dok.dxf")}).Kod, 0);
 }
@@ -142,6 +154,7 @@ TEST_F(CliWyjscia, NazwyWWindows1250SaCzytaneIZapisywaneBezZmian) {
   const QByteArray obiekt = folder + "obiekt \x9C";
   ASSERT_EQ(::mkdir(obiekt.constData(), 0755), 0);
   ASSERT_TRUE(ZapiszPod(obiekt + "/xy.osn", Czytaj(Sciezka("obiekt/xy.osn"))));
+  ASSERT_TRUE(ZapiszPod(folder + lodz + ".txt", "1 5600100 6500200\r\n"));
 
   struct {
     std::vector<QByteArray> Argumenty;
@@ -153,6 +166,12 @@ TEST_F(CliWyjscia, NazwyWWindows1250SaCzytaneIZapisywaneBezZmian) {
       {{"export-ewmapa", plr, folder + lodz + ".ew", "--scale", "500"}, folder + lodz + ".ew"},
       {{"renumber", plr, QFile::encodeName(Sciezka("slownik.txt")), folder + lodz + "2.plr"}, folder + lodz + "2.plr"},
       {{"load-object", obiekt, folder + "obiekt \x9C.plr"}, folder + "obiekt \x9C.plr"},
+      {{"import-points", folder + lodz + ".txt", folder + lodz + "3.plr"}, folder + lodz + "3.plr"},
+      {{"export-points", folder + lodz + "3.plr", folder + lodz + "p.txt"}, folder + lodz + "p.txt"},
+      {{"dump-sections", plr, folder + lodz + "4.plr", "--rect", "5600000", "6500000", "5602500", "6504000"},
+       folder + lodz + "4.plr"},
+      {{"symbol-create", plr, folder + lodz + ".psm", "--name", "A", "--at", "0", "0"}, folder + lodz + ".psm"},
+      {{"symbol-place", plr, folder + lodz + ".psm", "A", "1", "2", folder + lodz + "5.plr"}, folder + lodz + "5.plr"},
   };
   for (const auto& p : przypadki) {
     const test::TWynikCli w = UruchomBajty(p.Argumenty);
@@ -160,14 +179,18 @@ TEST_F(CliWyjscia, NazwyWWindows1250SaCzytaneIZapisywaneBezZmian) {
     EXPECT_EQ(::access(p.Wynik.constData(), R_OK), 0) << p.Argumenty[0].toStdString();
   }
   // Nothing was written under another name.
-  std::vector<QByteArray> oczekiwane = {lodz + ".dxf", lodz + ".ew", lodz + ".json", lodz + ".plr", lodz + ".png",
-                                        lodz + "2.plr", "obiekt \x9C", "obiekt \x9C.plr"};
+  std::vector<QByteArray> oczekiwane = {lodz + ".dxf", lodz + ".ew",   lodz + ".json",  lodz + ".plr",  lodz + ".png",
+                                        lodz + "2.plr", lodz + "3.plr", lodz + "4.plr",  lodz + "5.plr", lodz + ".psm",
+                                        lodz + ".txt",  lodz + "p.txt", "obiekt \x9C", "obiekt \x9C.plr"};
   std::sort(oczekiwane.begin(), oczekiwane.end());
   EXPECT_EQ(Wpisy(folder), oczekiwane);
   // Read back under the same name.
   const test::TWynikCli dump = UruchomBajty({"dump", plr});
   ASSERT_EQ(dump.Kod, 0) << dump.Bledy.toStdString();
   EXPECT_EQ(dump.Wyjscie.toUtf8(), Czytaj(Sciezka("dok.json")));
+  // The imported list went into the document under its name.
+  ASSERT_EQ(UruchomBajty({"export-points", folder + lodz + "3.plr", QFile::encodeName(Sciezka("p.txt"))}).Kod, 0);
+  EXPECT_EQ(Czytaj(Sciezka("p.txt")), QByteArray("1  5600100  6500200\r\n"));
 }
 
 }  // namespace
