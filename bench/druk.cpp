@@ -24,6 +24,7 @@
 #include "model/dokument.h"
 #include "pomiar.h"
 #include "print/drukuj.h"
+#include "rysunek_miejski.h"
 
 namespace {
 
@@ -31,8 +32,7 @@ using namespace planora;
 
 constexpr int kLinie = 500000, kPolilinie = 250000, kOkregi = 250000, kPunkty = 200000;
 constexpr int kWarstw = 10;
-constexpr WorldCoord kX0 = 55000000000LL, kY0 = 65000000000LL;  // 2000 zone 6
-constexpr WorldCoord kWys = 50000000, kSzer = 80000000;          // 5 km x 8 km
+using bench::kX0, bench::kY0, bench::kWys, bench::kSzer;  // 5 km x 8 km in the 2000 zone 6
 
 QTemporaryDir* katalog = nullptr;
 TDokument* rysunek = nullptr;
@@ -47,13 +47,8 @@ void Zbuduj(TDokument& d, bool punkty) {
   std::mt19937_64 los(12345);
   std::uniform_int_distribution<WorldCoord> px(0, kWys), py(0, kSzer), dl(-200000, 200000), r(2000, 30000);
   for (int i = 0; i < kLinie; ++i) {
-    auto* l = new TLinia(reLinia);
-    l->Warstwa = warstwa(i);
     const WorldCoord x = kX0 + px(los), y = kY0 + py(los);
-    DodajWierzcholek(l, x, y);
-    DodajWierzcholek(l, x + dl(los), y + dl(los));
-    UstalZakres(l);
-    d.DodajElement(l);
+    d.DodajElement(bench::LiniaMiejska(warstwa(i), x, y, dl, los));
   }
   for (int i = 0; i < kPolilinie; ++i) {
     auto* l = new TLinia(i % 2 ? rePolilinia : reWielokat);
@@ -74,21 +69,10 @@ void Zbuduj(TDokument& d, bool punkty) {
     d.DodajElement(o);
   }
   if (!punkty) return;
-  const std::int64_t szer = SzerokoscTekstu(std::string("100000"), std::string("Courier New"), 15000);
+  const std::int64_t szer = bench::SzerokoscNumeru();
   for (int i = 0; i < kPunkty; ++i) {
-    auto* p = new TPunkt;
-    p->Warstwa = warstwa(i);
-    p->Numer = std::to_string(100000 + i);
-    p->Czcionka = "Courier New";
-    p->X = kX0 + px(los);
-    p->Y = kY0 + py(los);
-    p->Wielkosc = 3000;
-    p->OpisX = p->X + 5000;
-    p->OpisY = p->Y + 5000;
-    p->OpisWysokosc = 15000;
-    p->OpisSzerokosc = szer;
-    UstalZakres(p);
-    d.DodajElement(p);
+    const WorldCoord x = kX0 + px(los);
+    d.DodajElement(bench::PunktMiejski(i, warstwa(i), x, kY0 + py(los), szer));
   }
 }
 

@@ -2,10 +2,10 @@
 // and memory per element.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <malloc.h>
 
 #include "model/dokument.h"
+#include "pomiar.h"
 
 namespace {
 
@@ -102,10 +102,4 @@ BENCHMARK(BM_UsunElementyWarstwy)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+int main(int argc, char** argv) { return BenchmarkiZCzcionkami(argc, argv); }

@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstring>
 #include <memory>
@@ -18,6 +17,7 @@
 
 #include "survey/obserwacje.h"
 #include "survey/osnowa.h"
+#include "pomiar.h"
 
 namespace {
 
@@ -130,11 +130,4 @@ BENCHMARK(BM_WczytajOsnowe)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterati
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);  // text widths of the point labels
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return BenchmarkiZCzcionkami(argc, argv); }

@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -134,11 +133,4 @@ BENCHMARK(BM_StosunekOtwarciaDoOdczytu)->Arg(0)->Arg(1)->Unit(benchmark::kMillis
 }  // namespace
 }  // namespace planora
 
-int main(int argc, char** argv) {
-  // The town drawing measures its point numbers: fonts need the GUI application.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+int main(int argc, char** argv) { return BenchmarkiZCzcionkami(argc, argv); }

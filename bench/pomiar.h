@@ -1,7 +1,9 @@
 // Measuring helpers shared by the benchmark programs.
 #pragma once
+#include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <QGuiApplication>
 #include <ctime>
 
 // Processor time (user + system, seconds) of the child processes waited for
@@ -19,4 +21,15 @@ inline double CzasProcesora() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// The main() of a benchmark program whose drawings measure text: fonts need a
+// GUI application (offscreen unless a platform is set).
+inline int BenchmarkiZCzcionkami(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
 }

@@ -3,7 +3,6 @@
 // same file that splits each line into its three tokens.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +11,7 @@
 
 #include "exchange/punkty.h"
 #include "model/dziennik.h"
+#include "pomiar.h"
 
 namespace planora {
 namespace {
@@ -119,11 +119,4 @@ BENCHMARK(BM_StosunekImportuDoPetli)->Unit(benchmark::kMillisecond)->Iterations(
 }  // namespace
 }  // namespace planora
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);  // label widths
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return BenchmarkiZCzcionkami(argc, argv); }

@@ -2,11 +2,11 @@
 // undo step as with the symbol tool.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <memory>
 
 #include "edit/symbole.h"
 #include "model/dziennik.h"
+#include "pomiar.h"
 
 namespace planora {
 namespace {
@@ -81,11 +81,4 @@ BENCHMARK(BM_WstawSymbole)->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace
 }  // namespace planora
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return BenchmarkiZCzcionkami(argc, argv); }

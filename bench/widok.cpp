@@ -16,10 +16,10 @@
 #include <memory>
 #include <tuple>
 
-#include <QGuiApplication>
 
 #include "rysunek_miejski.h"
 #include "view/malarz.h"
+#include "pomiar.h"
 
 namespace {
 
@@ -127,10 +127,4 @@ BENCHMARK(TylkoSekcje)->Name("RysujSekcje")->Arg(500)->Arg(5000)->Unit(benchmark
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+int main(int argc, char** argv) { return BenchmarkiZCzcionkami(argc, argv); }

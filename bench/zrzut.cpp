@@ -2,11 +2,11 @@
 // emblems of 1:500 sheets over 11 x 11 km), one undo step as in the editor.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <memory>
 
 #include "geodesy/zrzut_sekcji.h"
 #include "model/dziennik.h"
+#include "pomiar.h"
 
 namespace planora {
 namespace {
@@ -39,11 +39,4 @@ BENCHMARK(BM_ZrzutSekcji)->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace
 }  // namespace planora
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);  // emblem widths
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return BenchmarkiZCzcionkami(argc, argv); }
