@@ -10,8 +10,8 @@
 #include <random>
 #include <string>
 
-#include "survey/obiekt_kartum.h"
 #include "pomiar.h"
+#include "survey/obiekt_kartum.h"
 
 namespace {
 

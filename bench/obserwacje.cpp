@@ -15,9 +15,9 @@
 #include <random>
 #include <string>
 
+#include "pomiar.h"
 #include "survey/obserwacje.h"
 #include "survey/osnowa.h"
-#include "pomiar.h"
 
 namespace {
 

@@ -16,10 +16,9 @@
 #include <memory>
 #include <tuple>
 
-
+#include "pomiar.h"
 #include "rysunek_miejski.h"
 #include "view/malarz.h"
-#include "pomiar.h"
 
 namespace {
 

@@ -262,9 +262,10 @@ const TRejestracja rejestracja(
      "r3 is 0 for a plane target. K is the 1965 correction model 0, 1 or 2 (default 2). Exit 1 with the message "
      "when a code has no definition (\"Układ 42_83 nie jest obsługiwany.\"). With --batch the points come from "
      "FILE (a regular file; standard input for - or nothing), one \"C1 C2 [C3]\" per line (blank-separated, "
-     "\".\" decimal point), and each gives one output line as above; lines starting with \"#\" and blank lines are copied "
-     "through. A line that cannot be read or converted prints \"Błąd w linii N\" on stderr and gives no output "
-     "line; the rest go on, and the exit code is 1 if any line failed. The lines are shared among the processors.",
+     "\".\" decimal point), and each gives one output line as above; lines starting with \"#\" and blank lines "
+     "are copied through. A line that cannot be read or converted prints \"Błąd w linii N\" on stderr and gives "
+     "no output line; the rest go on, and the exit code is 1 if any line failed. The lines are shared among the "
+     "processors.",
      Wykonaj});
 
 }  // namespace

@@ -110,19 +110,22 @@ void TDokument::Przylacz(TElement* e, TElement* poprz, TElement* poprzNaWar, boo
   PrzylaczDoWarstwy(e, e->Warstwa, poprzNaWar);
   Poszerz(e);
   if (!indeks_) return;
+  // The index answers in list order and the repaint in chain order: a record
+  // back in the middle needs numbers between its neighbours'. The ones it had
+  // (kept by the journal and by the index) fit as they are when nothing has
+  // been renumbered since it went; otherwise they are checked, a record at
+  // the end takes new ones, and when nothing fits the index is built again.
+  std::uint64_t n = maNumer ? numer : 0, k = n;
+  bool swoje = false;
   if (!maNumer && !e->Nast && !e->NastNaWar) {
     indeks_->Dodaj(e);
-  } else {
-    // The index answers in list order and the repaint in chain order: a
-    // record back in the middle needs numbers between its neighbours', the
-    // ones it had (kept by the journal and by the index) when they still fit;
-    // otherwise the index is built again.
-    std::uint64_t n = 0, k = 0;
-    if (!indeks_->NumeryWyjetego(e, n, k) || (maNumer && n != numer)) n = k = maNumer ? numer : 0;
+  } else if (!maNumer || !indeks_->Przywroc(e, numer, swoje, k)) {
+    const std::uint64_t n0 = n, k0 = k;
     if (!DopasujNumer(e->Poprz, e->Nast, false, n) || !DopasujNumer(e->PoprzNaWar, e->NastNaWar, true, k)) {
       indeks_.reset();
       return;
     }
+    if (!swoje || n != n0 || k != k0) indeks_->Przestawiono();
     indeks_->Dodaj(e, n, k);
   }
   if (indeks_->Wyczerpany()) indeks_.reset();
@@ -199,20 +202,25 @@ bool TDokument::PrzeniesNaWarstwe(TElement* e, int warstwa) {
   std::uint64_t numer = 0, klucz = 0;
   if (indeks_) indeks_->Numery(e, numer, klucz);
   TElement* poprzNowa = TWar[warstwa].Ostatni;
-  PrzeniesWLancuchach(e, warstwa, poprzNowa, 0);
+  PrzeniesWLancuchach(e, warstwa, poprzNowa, 0, false);
   if (stara != 0 || warstwa != 0) Zmieniony = true;
   if (dziennik_->Zapisuj()) dziennik_->PrzeniesionoNaWarstwe(e, stara, poprzStara, poprzNowa, klucz);
   return true;
 }
 
-void TDokument::PrzeniesWLancuchach(TElement* e, int warstwa, TElement* poprzNaWar, std::uint64_t klucz) {
+void TDokument::PrzeniesWLancuchach(TElement* e, int warstwa, TElement* poprzNaWar, std::uint64_t klucz,
+                                    bool odtworzenie) {
   OdczepZWarstwy(e);
   PrzylaczDoWarstwy(e, warstwa, poprzNaWar);
   if (!indeks_) return;
-  if (DopasujNumer(e->PoprzNaWar, e->NastNaWar, true, klucz) && !indeks_->Wyczerpany())
-    indeks_->ZmienKlucz(e, klucz);
-  else
+  if (!DopasujNumer(e->PoprzNaWar, e->NastNaWar, true, klucz) || indeks_->Wyczerpany()) {
     indeks_.reset();
+    return;
+  }
+  // Undone or redone, the key need not be the one it had there (a redone
+  // move takes a new one; an undone one may come from before a rebuild).
+  if (odtworzenie) indeks_->Przestawiono();
+  indeks_->ZmienKlucz(e, klucz);
 }
 
 bool TDokument::UsunElementPoTypie(TElement* e) {

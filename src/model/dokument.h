@@ -216,8 +216,9 @@ class TDokument {
   void OdczepZWarstwy(TElement* e);
   void PrzylaczDoWarstwy(TElement* e, int warstwa, TElement* poprzNaWar);
   // Both, with the index following: the element's chain key becomes klucz
-  // when that keeps the chain's order (a new one at the chain's end).
-  void PrzeniesWLancuchach(TElement* e, int warstwa, TElement* poprzNaWar, std::uint64_t klucz);
+  // when that keeps the chain's order (a new one at the chain's end);
+  // odtworzenie: undo or redo puts it there.
+  void PrzeniesWLancuchach(TElement* e, int warstwa, TElement* poprzNaWar, std::uint64_t klucz, bool odtworzenie);
   bool NumerWIndeksie(const TElement* e, std::uint64_t& numer) const;
   // Whether numer lies between the list numbers (wLancuchu: the chain keys)
   // of a linked record's neighbours; at the end, a new number is given when

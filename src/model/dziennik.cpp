@@ -131,7 +131,7 @@ class TKrokDziennika : public QUndoCommand {
         case rwZmiana: Zamien(w); break;
         case rwDodanieWarstwy: wiersze_[w.N] = dok_.UsunPustaWarstwe(w.Warstwa); break;
         case rwUsuniecieWarstwy: dok_.WstawWarstwe(w.Warstwa, wiersze_[w.N], w.Pozycja); break;
-        case rwWarstwaElementu: dok_.PrzeniesWLancuchach(w.E, w.Warstwa, w.A, w.N); break;
+        case rwWarstwaElementu: dok_.PrzeniesWLancuchach(w.E, w.Warstwa, w.A, w.N, true); break;
       }
     }
     przed_.Przywroc(dok_, przed_.Zaznaczenie != po_.Zaznaczenie);
@@ -149,7 +149,7 @@ class TKrokDziennika : public QUndoCommand {
         case rwZmiana: Zamien(w); break;
         case rwDodanieWarstwy: dok_.WstawWarstwe(w.Warstwa, wiersze_[w.N], w.Pozycja); break;
         case rwUsuniecieWarstwy: wiersze_[w.N] = dok_.UsunPustaWarstwe(w.Warstwa); break;
-        case rwWarstwaElementu: dok_.PrzeniesWLancuchach(w.E, w.Pozycja, w.B, 0); break;
+        case rwWarstwaElementu: dok_.PrzeniesWLancuchach(w.E, w.Pozycja, w.B, 0, true); break;
       }
     }
     po_.Przywroc(dok_, przed_.Zaznaczenie != po_.Zaznaczenie);

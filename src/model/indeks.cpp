@@ -73,6 +73,10 @@ int TIndeksPrzestrzenny::ListaTypu(std::uint16_t typ) {
 }
 
 void TIndeksPrzestrzenny::Wstaw(TElement* e, std::uint64_t numer, std::uint64_t klucz) {
+  Wstaw(e, numer, klucz, wpisy_[e]);
+}
+
+void TIndeksPrzestrzenny::Wstaw(TElement* e, std::uint64_t numer, std::uint64_t klucz, TWpis& wpis) {
   const int lista = ListaTypu(e->Typ);
   TWpis w{numer, klucz, -1, 0, 0, 0};
   if (ZawszeZwracany(e)) {
@@ -99,7 +103,6 @@ void TIndeksPrzestrzenny::Wstaw(TElement* e, std::uint64_t numer, std::uint64_t 
     b.Elementy.push_back({e, numer << 6 | static_cast<std::uint64_t>((cx & 7) << 3 | (cy & 7)), klucz, e->Warstwa});
   }
   licznik_ = std::max({licznik_, numer, klucz});
-  TWpis& wpis = wpisy_[e];
   if (wpis.Poziom == kWyjety) --wyjete_;
   wpis = w;
   ++zywe_;
@@ -145,11 +148,14 @@ bool TIndeksPrzestrzenny::Numery(const TElement* e, std::uint64_t& numer, std::u
   return true;
 }
 
-bool TIndeksPrzestrzenny::NumeryWyjetego(const TElement* e, std::uint64_t& numer, std::uint64_t& klucz) const {
+bool TIndeksPrzestrzenny::Przywroc(TElement* e, std::uint64_t numer, bool& swoje, std::uint64_t& klucz) {
+  swoje = false;
   const auto it = wpisy_.find(e);
-  if (it == wpisy_.end() || it->second.Poziom != kWyjety) return false;
-  numer = it->second.Numer;
+  if (it == wpisy_.end() || it->second.Poziom != kWyjety || it->second.Numer != numer) return false;
+  swoje = true;
   klucz = it->second.Klucz;
+  if (static_cast<std::uint64_t>(it->second.BX) != przestawienia_) return false;
+  Wstaw(e, numer, klucz, it->second);
   return true;
 }
 
@@ -158,6 +164,7 @@ void TIndeksPrzestrzenny::Usun(TElement* e) {
   if (it == wpisy_.end() || it->second.Poziom == kWyjety) return;
   Wyjmij(e, it->second);
   it->second.Poziom = kWyjety;
+  it->second.BX = static_cast<std::int64_t>(przestawienia_);
   --zywe_;
   // Entries of elements long gone (freed, their address perhaps reused) go
   // once they outnumber the live ones.
@@ -200,6 +207,7 @@ void TIndeksPrzestrzenny::PrzesunWarstwy(int od, int o) {
 void TIndeksPrzestrzenny::Wyczysc() {
   wpisy_.clear();
   zywe_ = wyjete_ = 0;
+  przestawienia_ = 0;
   for (auto& p : poziomy_) p.clear();
   for (auto& z : zawsze_) z.clear();
   licznik_ = 0;

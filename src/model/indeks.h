@@ -48,8 +48,16 @@ class TIndeksPrzestrzenny {
   // The list number and the chain key of an indexed element.
   bool Numer(const TElement* e, std::uint64_t& numer) const;
   bool Numery(const TElement* e, std::uint64_t& numer, std::uint64_t& klucz) const;
-  // The numbers an element taken out had, while its entry is kept.
-  bool NumeryWyjetego(const TElement* e, std::uint64_t& numer, std::uint64_t& klucz) const;
+  // An element taken out comes back to the place it left, with the list
+  // number it had there. swoje: its entry is kept with that number (klucz is
+  // then the chain key it had). True, and the element is back with both,
+  // when no element has taken numbers other than those it had since (see
+  // Przestawiono): they fit as they are. Otherwise nothing is done.
+  bool Przywroc(TElement* e, std::uint64_t numer, bool& swoje, std::uint64_t& klucz);
+  // An element took numbers other than those it had at that place before
+  // (a new key for a move redone, numbers found anew for a record back in
+  // the middle): numbers kept for elements taken out must be checked again.
+  void Przestawiono() { ++przestawienia_; }
   // A number above every one given so far.
   std::uint64_t NowyNumer() { return ++licznik_; }
   // The numbers are used up: the index must be built again.
@@ -88,7 +96,9 @@ class TIndeksPrzestrzenny {
     std::uint64_t Numer, Klucz;
     std::int32_t Poziom;    // -1: the always-returned bucket
     std::uint32_t Pozycja;  // in its block's (or the bucket's) array
-    std::int64_t BX, BY;    // block
+    // The block; for an element taken out, BX holds przestawienia_ of the
+    // moment it went.
+    std::int64_t BX, BY;
   };
   // An element in a block: its list number shifted left by 6 bits with its
   // cell within the block (row * 8 + column) below; its chain key and layer.
@@ -115,6 +125,7 @@ class TIndeksPrzestrzenny {
   using TPoziom = std::unordered_map<TKluczBloku, TBlok, THaszBloku>;
 
   void Wstaw(TElement* e, std::uint64_t numer, std::uint64_t klucz);
+  void Wstaw(TElement* e, std::uint64_t numer, std::uint64_t klucz, TWpis& wpis);
   void Wyjmij(TElement* e, const TWpis& w);
   // Calls wez(entry) for the block entries of one list whose element meets the box.
   template <typename F>
@@ -123,7 +134,7 @@ class TIndeksPrzestrzenny {
   std::unordered_map<const TElement*, TWpis> wpisy_;
   std::vector<TPoziom> poziomy_[LiczbaList];
   std::vector<TWpisBloku> zawsze_[LiczbaList];  // NumerKomorka holds the number alone
-  std::uint64_t licznik_ = 0;
+  std::uint64_t licznik_ = 0, przestawienia_ = 0;
   std::size_t zywe_ = 0, wyjete_ = 0;
   TProstokat zasieg_{0, 0, 0, 0};
   bool pusty_ = true;

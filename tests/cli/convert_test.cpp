@@ -158,13 +158,35 @@ TEST(CliConvertBatch, StandardInputAndLongListsKeepTheOrder) {
   EXPECT_EQ(zPliku.Bledy, bledy);
 }
 
+// A line longer than the block the list is read in is one bad line; the
+// lines after it keep their numbers.
+TEST(CliConvertBatch, LineLongerThanABlock) {
+  QTemporaryDir kat;
+  QFile f(kat.filePath(QStringLiteral("punkty.txt")));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("5400000 4630000\n");
+  f.write(QByteArray(9 << 20, '7'));
+  f.write("\nx\n5400000 4630000\n");
+  f.close();
+  const QString jeden = Uruchom({"convert", "1", "7", "5400000", "4630000"}).Wyjscie;
+  const TWynik w = Uruchom({"convert", "1", "7", "--batch", f.fileName()});
+  EXPECT_EQ(w.Kod, 1);
+  EXPECT_EQ(w.Wyjscie, jeden + jeden);
+  EXPECT_EQ(w.Bledy, QStringLiteral("Błąd w linii 2\nBłąd w linii 3\n"));
+}
+
 TEST(CliConvertBatch, Failures) {
   const TWynik odmowa = Uruchom({"convert", "22", "7", "--batch", "-"});
   EXPECT_EQ(odmowa.Kod, 1);
   EXPECT_EQ(odmowa.Bledy, QStringLiteral("Układ 42_83 nie jest obsługiwany.\n"));
-  const TWynik brak = Uruchom({"convert", "1", "7", "--batch", "/nie/ma/takiego/pliku"});
-  EXPECT_EQ(brak.Kod, 1);
-  EXPECT_EQ(brak.Bledy, QStringLiteral("Błąd odczytu pliku!\n"));
+  // Only a regular file is read: a device or a folder is refused at once.
+  QTemporaryDir kat;
+  for (const QString& plik : {QStringLiteral("/nie/ma/takiego/pliku"), QStringLiteral("/dev/zero"), kat.path()}) {
+    const TWynik w = Uruchom({"convert", "1", "7", "--batch", plik});
+    EXPECT_EQ(w.Kod, 1) << plik.toStdString();
+    EXPECT_EQ(w.Bledy, QStringLiteral("Błąd odczytu pliku!\n")) << plik.toStdString();
+    EXPECT_EQ(w.Wyjscie, QString());
+  }
   for (const QStringList& a : {QStringList{"convert", "1", "--batch", "x"}, QStringList{"convert", "1", "7", "1", "2", "--batch"}})
     EXPECT_EQ(Uruchom(a).Kod, 2) << a.join(' ').toStdString();
 }
