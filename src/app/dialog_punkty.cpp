@@ -28,6 +28,7 @@
 #include "model/dziennik.h"
 #include "model/kartumini.h"
 #include "model/komunikaty.h"
+#include "model/plik.h"
 #include "model/wejwyj.h"
 
 namespace planora {
@@ -92,7 +93,8 @@ TDialogPliku DialogPlikuKartum(QWidget* rodzic) {
     d.setAcceptMode(zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(zapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     d.setDefaultSuffix(rozszerzenie);
-    return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
+    return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? NazwaZDialogu(d.selectedFiles().first())
+                                                                         : QString();
   };
 }
 

@@ -41,6 +41,7 @@ int Wykonaj(const QStringList& a) {
   }
   if (poz.size() != 2) return BladUzycia(kNazwa, QStringLiteral("expected DOC.plr OUT.plr"));
   if (jestTryb && !plot) return BladUzycia(kNazwa, QStringLiteral("--mode goes with --fence"));
+  if (const int kod = WyjscieNieJestWejsciem(kNazwa, poz[1], {poz[0]})) return kod;
   TDokument dok;
   if (const int kod = OtworzDokumentCli(dok, poz[0])) return kod;
   if (!UstalWarstwe(dok, o)) return 1;
@@ -51,7 +52,9 @@ int Wykonaj(const QStringList& a) {
   } else {
     zbior = ElementyOznaczone(dok);
   }
-  const std::size_t n = ZmienAtrybutyZbioru(dok, zbior, o.Atrybuty);
+  bool odmowa = false;
+  const std::size_t n = ZmienAtrybutyZbioru(dok, zbior, o.Atrybuty, &odmowa);
+  if (odmowa) return 1;  // the message has been printed; OUT is not written
   if (const int kod = ZapiszDokumentCli(dok, poz[1])) return kod;
   Wypisz(QStringLiteral("Zmieniono %1 elementów").arg(n));
   return 0;
@@ -71,7 +74,9 @@ const std::string kOpis =
         "      change puts the element at the end of the new layer's chain. OUT is saved and\n"
         "      \"Zmieniono N elementów\" printed (N elements actually changed).") +
     kOpisAtrybutow +
-    "\n      Exit 1 with the read message of DOC, \"Nie ma warstwy „NAME”.\" or \"Błąd zapisu do pliku!\".";
+    "\n      Exit 1 with the read message of DOC, \"Nie ma warstwy „NAME”.\", \"Wartość poza zakresem!\" (a\n"
+    "      height, radius or resulting text width beyond what a document holds; nothing changed, OUT not\n"
+    "      written) or \"Błąd zapisu do pliku!\".";
 
 const TRejestracja rejestracja{{kNazwa, kSkladnia.c_str(), kOpis.c_str(), Wykonaj}};
 

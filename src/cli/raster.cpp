@@ -1,6 +1,7 @@
 // planora-cli raster-info and raster-export: a raster inserted as the editor's
 // "Wczytaj raster" does from its TIFF tags or its ".dan" file.
 #include "cli/polecenia.h"
+#include "cli/wspolne.h"
 #include "model/dokument.h"
 #include "raster/wczytaj.h"
 
@@ -13,6 +14,7 @@ struct TWejscie {
   TRaster* Raster = nullptr;
   int Kod = 0;
   QStringList Pozycyjne;
+  QStringList Pliki;  // the files read: IMAGE and, with --dan, its ".dan"
 };
 
 TWejscie Wstaw(TDokument& dok, const char* nazwa, const QStringList& a, int ilePozycyjnych, const QString& oczekiwane) {
@@ -37,6 +39,7 @@ TWejscie Wstaw(TDokument& dok, const char* nazwa, const QStringList& a, int ileP
     w.Kod = BladUzycia(QString::fromLatin1(nazwa), QStringLiteral("expected ") + oczekiwane);
     return w;
   }
+  w.Pliki = {w.Pozycyjne[0], tryb == 1 ? QString() : SciezkaDan(w.Pozycyjne[0])};
   w.Raster = tryb == 1 ? WczytajRasterTIFF(dok, w.Pozycyjne[0]) : WczytajRasterDan(dok, w.Pozycyjne[0]);
   if (!w.Raster) w.Kod = 1;  // the message has been printed
   return w;
@@ -62,6 +65,7 @@ int Eksport(const QStringList& a) {
   TDokument dok;
   const TWejscie w = Wstaw(dok, "raster-export", a, 2, QStringLiteral("IMAGE OUT.tif and --tiff or --dan"));
   if (!w.Raster) return w.Kod;
+  if (const int kod = WyjscieNieJestWejsciem(QStringLiteral("raster-export"), w.Pozycyjne[1], w.Pliki)) return kod;
   if (!ZapiszRasterTIFF(*w.Raster, w.Pozycyjne[1])) return Blad(QStringLiteral("Błąd zapisu do pliku!"));
   return 0;
 }

@@ -3,6 +3,8 @@
 #include "edit/modyfikacja.h"
 #include "edit/pomiar.h"
 #include "model/cp1250.h"
+#include "model/granice.h"
+#include "model/komunikaty.h"
 
 namespace planora {
 namespace {
@@ -67,6 +69,18 @@ bool ZmienTresc(TElement* e, const TAtrybuty& a, bool wykonaj) {
   }
   return z;
 }
+
+// Whether the element, changed, is still one a document can hold (its width
+// and extent are computed on a copy first). Only points and texts take
+// values that could break the limits.
+bool ZmianaDopuszczalna(TElement* e, const TAtrybuty& a) {
+  if (!e || e->Warstwa == 0 || (e->Typ != rePunkt && e->Typ != reTekst) || !ZmienTresc(e, a, false)) return true;
+  const TRekord kopia(KopiujDokladnie(e));
+  ZmienTresc(kopia.get(), a, true);
+  return RekordDopuszczalny(kopia.get());
+}
+
+const QString kPozaZakresem = QStringLiteral("Wartość poza zakresem!");
 
 }  // namespace
 
@@ -145,6 +159,10 @@ QStringList InformacjaOElemencie(const TDokument& dok, const TElement* e) {
 bool ZmienAtrybuty(TDokument& dok, TElement* e, const TAtrybuty& a) {
   // Reference-file content (layer 0) is shown, never changed.
   if (!e || e->Warstwa == 0) return false;
+  if (!ZmianaDopuszczalna(e, a)) {
+    Komunikat(kPozaZakresem);
+    return false;
+  }
   bool z = false;
   if (ZmienTresc(e, a, false)) {
     dok.PrzedZmiana(e);
@@ -157,7 +175,14 @@ bool ZmienAtrybuty(TDokument& dok, TElement* e, const TAtrybuty& a) {
   return z;
 }
 
-std::size_t ZmienAtrybutyZbioru(TDokument& dok, const TListaElementow& zbior, const TAtrybuty& a) {
+std::size_t ZmienAtrybutyZbioru(TDokument& dok, const TListaElementow& zbior, const TAtrybuty& a, bool* odmowa) {
+  if (odmowa) *odmowa = false;
+  for (TElement* e : zbior)
+    if (!ZmianaDopuszczalna(e, a)) {
+      Komunikat(kPozaZakresem);
+      if (odmowa) *odmowa = true;
+      return 0;
+    }
   std::size_t n = 0;
   for (TElement* e : zbior)
     if (ZmienAtrybuty(dok, e, a)) ++n;

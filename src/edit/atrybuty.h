@@ -35,10 +35,15 @@ QStringList InformacjaOElemencie(const TDokument& dok, const TElement* e);
 // mark radius: points; arcs and symbols take colour and layer only). A layer
 // change links the element at the end of the new layer's chain; a layer index
 // out of range is ignored. Runs inside the caller's undo step; returns whether
-// anything changed.
+// anything changed. A change that would leave a value beyond what a document
+// holds (model/granice.h: a height, radius or text width) shows "Wartość poza
+// zakresem!" and changes nothing.
 bool ZmienAtrybuty(TDokument& dok, TElement* e, const TAtrybuty& a);
-// The same for each element of a set; returns how many changed.
-std::size_t ZmienAtrybutyZbioru(TDokument& dok, const TListaElementow& zbior, const TAtrybuty& a);
+// The same for each element of a set; returns how many changed. When the
+// change is beyond the limits for any of them, nothing changes at all (the
+// message once, *odmowa set).
+std::size_t ZmienAtrybutyZbioru(TDokument& dok, const TListaElementow& zbior, const TAtrybuty& a,
+                                bool* odmowa = nullptr);
 
 // Whether an element meets every checked criterion (a criterion that does not
 // apply to its kind fails it; circles and symbols can meet colour and layer only).

@@ -3,14 +3,14 @@
 #include <cstring>
 
 #include <QFile>
-#include <QFileInfo>
 
 #include "exchange/tokeny.h"
 #include "exchange/zapis.h"
 #include "model/cp1250.h"
+#include "model/granice.h"
+#include "model/plik.h"
 #include "model/szerokosci.h"
 #include "model/wejwyj.h"
-#include "model/zapisywalne.h"
 
 namespace planora {
 namespace {
@@ -94,7 +94,7 @@ bool PunktZapisywalny(const TDokument& dok, const TUstawieniaImportu& u, const T
   p.OpisSzerokosc = 0;
   const long double h = static_cast<long double>(u.Wysokosc < 0 ? -u.Wysokosc : u.Wysokosc);
   if (h * 8 * static_cast<long double>(l.Numer.size()) > static_cast<long double>(MaksWartoscGeometrii)) return false;
-  return ElementZapisywalny(&p);
+  return ElementDopuszczalny(dok, &p);
 }
 
 }  // namespace
@@ -111,12 +111,8 @@ QString TWynikImportu::Komunikat() const {
 TWynikImportu ImportujPunkty(TDokument& dok, const QString& plik, const TUstawieniaImportu& u) {
   TWynikImportu w;
   // A device or a pipe could not be read twice, or would never end.
-  if (!QFileInfo(plik).isFile()) {
-    w.Stan = TWynikImportu::NieMoznaOtworzyc;
-    return w;
-  }
-  QFile f(plik);
-  if (!f.open(QIODevice::ReadOnly)) {
+  QFile f;
+  if (!JestPlikiem(plik) || !OtworzDoOdczytu(f, plik)) {
     w.Stan = TWynikImportu::NieMoznaOtworzyc;
     return w;
   }
@@ -134,6 +130,11 @@ TWynikImportu ImportujPunkty(TDokument& dok, const QString& plik, const TUstawie
       dane = std::string_view(kopia.constData(), static_cast<std::size_t>(kopia.size()));
     }
   }
+  return ImportujPunkty(dok, dane, u);
+}
+
+TWynikImportu ImportujPunkty(TDokument& dok, std::string_view dane, const TUstawieniaImportu& u) {
+  TWynikImportu w;
   if (dane.starts_with("\xEF\xBB\xBF")) dane.remove_prefix(3);  // a UTF-8 mark is no part of the first number
 
   // Check pass.

@@ -7,9 +7,9 @@
 
 #include "geodesy/godla.h"
 #include "model/cp1250.h"
+#include "model/granice.h"
 #include "model/komunikaty.h"
 #include "model/wejwyj.h"
-#include "model/zapisywalne.h"
 
 namespace planora {
 namespace {
@@ -161,7 +161,7 @@ bool ZrzucSekcje(TDokument& dok, const TOpcjeZrzutu& z, WorldCoord x1, WorldCoor
         const bool szeroki = static_cast<long double>(h < 0 ? -h : h) * 8 * godlo.size() >
                              static_cast<long double>(MaksWartoscGeometrii);
         if (!szeroki) t->Szerokosc = SzerokoscTekstu(godlo, czcionka, h);
-        if (szeroki || !ElementZapisywalny(t)) {
+        if (szeroki || !ElementDopuszczalny(t)) {
           Zwolnij(godla);
           Komunikat(pozaZakresem);
           return false;

@@ -11,12 +11,13 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QSaveFile>
 #include <QSettings>
 
 #include "model/cp1250.h"
+#include "model/granice.h"
 #include "model/komunikaty.h"
 #include "model/odniesienia.h"
+#include "model/plik.h"
 
 namespace planora {
 namespace {
@@ -24,8 +25,6 @@ namespace {
 constexpr const char* kBladWyswietlania = "Błąd podczas wyświetlania osnowy!";
 constexpr const char* kBladZaznaczania = "Blad podczas zaznaczania.";
 constexpr int kMaksPrefiksu = 7;
-// Coordinates beyond this do not leave room for the mark and label around the point.
-constexpr WorldCoord kMaksWspolrzedna = 9'000'000'000'000'000'000LL;
 
 struct TKlasaOsnowy {
   int Warstwa;
@@ -66,8 +65,6 @@ std::optional<std::int32_t> Calkowita(std::string_view t) {
   if (ec != std::errc() || p != t.data() + t.size()) return std::nullopt;
   return v;
 }
-
-bool UsunStary(const QString& plik) { return !QFile::exists(plik) || QFile::remove(plik); }
 
 // Label widths of "prefix-number" points, as SzerokoscTekstu gives them, from
 // the advance of each prefix with its hyphen plus the advances of the
@@ -120,12 +117,17 @@ class TSzerokosciNumerow {
 }  // namespace
 
 TWynikOsnowy WczytajOsnowe(TDokument& d, const QString& plik) {
-  QFile f(plik);
+  // Only a regular file: a device or a pipe could be read for ever.
+  QFile f;
   QByteArray dane;
-  if (!f.open(QIODevice::ReadOnly) || (dane = f.readAll(), f.error() != QFileDevice::NoError)) {
+  if (!JestPlikiem(plik) || !OtworzDoOdczytu(f, plik) || (dane = f.readAll(), f.error() != QFileDevice::NoError)) {
     Komunikat(QString::fromUtf8(kBladWyswietlania));
     return TWynikOsnowy::BladOdczytu;
   }
+  return WczytajOsnowe(d, dane);
+}
+
+TWynikOsnowy WczytajOsnowe(TDokument& d, const QByteArray& dane) {
   TSzerokosciNumerow szerokosci(d.BiezacaCzcionka);
   bool uszkodzony = dane.size() % DlugoscRekorduOsnowy != 0;
   const qsizetype n = dane.size() / DlugoscRekorduOsnowy;
@@ -136,7 +138,7 @@ TWynikOsnowy WczytajOsnowe(TDokument& d, const QString& plik) {
     const TKlasaOsnowy& k = kKlasy[static_cast<std::size_t>(klasa - 1)];
     if (k.Warstwa >= static_cast<int>(d.TWar.size())) continue;
     const WorldCoord x = Czytaj<std::int64_t>(r + 14), y = Czytaj<std::int64_t>(r + 22);
-    if (x > kMaksWspolrzedna || x < -kMaksWspolrzedna || y > kMaksWspolrzedna || y < -kMaksWspolrzedna) {
+    if (!GeometriaDopuszczalna(x) || !GeometriaDopuszczalna(y)) {
       uszkodzony = true;
       continue;
     }
@@ -159,6 +161,12 @@ TWynikOsnowy WczytajOsnowe(TDokument& d, const QString& plik) {
     p->Justowanie = d.BiezaceJustowanie;
     p->OpisSzerokosc = szerokosci.Szerokosc(p->Numer, prefiks, p->OpisWysokosc);
     p->Wspolczynnik = 10000;
+    // A point whose mark or label would reach beyond what a document holds is damage.
+    if (!ElementDopuszczalny(d, p)) {
+      ZwolnijRekord(p);
+      uszkodzony = true;
+      continue;
+    }
     UstalZakres(p);
     d.DodajElement(p, 0);
   }
@@ -178,7 +186,7 @@ TWynikZaznaczenia ZapiszZaznaczenieOsnowy(const TDokument& d, const TListaElemen
     const auto liczba =
         Calkowita(myslnik == std::string::npos ? std::string_view(numer) : std::string_view(numer).substr(myslnik + 1));
     if (!liczba) {
-      UsunStary(plik);
+      UsunPlik(plik);
       Komunikat(QString::fromUtf8(kBladZaznaczania));
       return TWynikZaznaczenia::ZlyNumer;
     }
@@ -189,11 +197,11 @@ TWynikZaznaczenia ZapiszZaznaczenieOsnowy(const TDokument& d, const TListaElemen
     Wpisz<std::int32_t>(r + 8, *liczba);
     dane.append(r, DlugoscRekorduOsnowy);
   }
-  QSaveFile f(plik);
-  if (!f.open(QIODevice::WriteOnly) || f.write(dane) != dane.size() || !f.commit()) {
-    f.cancelWriting();
+  TZapisPliku f(plik);
+  if (!f.Otworz() || f.Plik().write(dane) != dane.size() || !f.Zatwierdz()) {
+    f.Porzuc();
     // A stale selection must not pass for this one.
-    UsunStary(plik);
+    UsunPlik(plik);
     Komunikat(QString::fromUtf8(kBladZaznaczania));
     return TWynikZaznaczenia::BladZapisu;
   }

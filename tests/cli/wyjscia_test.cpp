@@ -14,6 +14,8 @@
 #include "model/pliki_wsparcie.h"
 #include "model/plik.h"
 #include "model/wejwyj.h"
+#include "raster/obrazy.h"
+#include "support/osnowa_wsparcie.h"
 #include "support/wsparcie.h"
 
 namespace planora {
@@ -36,6 +38,15 @@ class CliWyjscia : public ::testing::Test {
     ASSERT_EQ(test::UruchomCli({"dump", dok_}).Kod, 0);
     ASSERT_TRUE(Zapisz(Sciezka("dok.json"), test::UruchomCli({"dump", dok_}).Wyjscie.toUtf8()));
     ASSERT_EQ(test::UruchomCli({"export-ewmapa", dok_, Sciezka("dok.ew"), "--scale", "500"}).Kod, 0);
+    ASSERT_TRUE(Zapisz(Sciezka("lista.txt"), "7 1 2\r\n"));
+    ASSERT_TRUE(Zapisz(Sciezka("~OsnDane"), test::RekordOsnowy("Rz", 1, 1, 10, 20)));
+    std::vector<TSymbolWzorzec> b(1);
+    b[0].Nazwa.assign(1, 'S');
+    DodajDoWzorca(&b[0], test::Okrag(1, 0, 0, 10));
+    ASSERT_TRUE(TWejWyj().ZapiszBiblioteke(b, Sciezka("lib.psm")));
+    ASSERT_TRUE(test::ZapiszTiff(Sciezka("geo.tif"), test::TTiffTestowy{}));
+    ASSERT_TRUE(test::ObrazRgb(4, 3).save(Sciezka("plan.png"), "PNG"));
+    ASSERT_TRUE(Zapisz(Sciezka("plan.dan"), "RZECZX1=0\nRZECZY1=0\nRZECZX2=10\nRZECZY2=10\n"));
   }
   QString Sciezka(const QString& nazwa) const { return kat_.filePath(nazwa); }
 
@@ -61,9 +72,29 @@ TEST_F(CliWyjscia, WyjscieBedaceWejsciemJestOdrzucane) {
       {"import-ewmapa", ew, dok_, "--scale", "500", "--into", dok_},
       {"load-object", Sciezka("obiekt"), Sciezka("obiekt/xy.osn")},
       {"load-object", Sciezka("obiekt"), dok_, "--into", inna},
+      {"select", dok_, Sciezka("lacze.plr")},
+      {"modify", dok_, inna, "--kolor", "0xFF0000"},
+      {"print", dok_, dok_, "--area", "0", "0", "1", "1", "--fit"},
+      {"export-points", dok_, Sciezka("twarde.plr")},
+      {"import-points", Sciezka("lista.txt"), Sciezka("lista.txt")},
+      {"import-points", Sciezka("lista.txt"), dok_, "--into", Sciezka("lacze.plr")},
+      {"dump-sections", dok_, dok_, "--rect", "0", "0", "1000", "1000"},
+      {"symbol-create", dok_, Sciezka("lacze.plr"), "--name", "A", "--at", "0", "0"},
+      {"symbol-place", dok_, Sciezka("lib.psm"), "S", "1", "1", Sciezka("lib.psm")},
+      {"symbol-place", dok_, Sciezka("lib.psm"), "S", "1", "1", inna},
+      {"network-load", Sciezka("~OsnDane"), Sciezka("~OsnDane")},
+      {"network-load", Sciezka("~OsnDane"), dok_, "--into", dok_},
+      {"network-select", dok_, dok_, "--rect", "0", "0", "1", "1"},
+      {"raster-export", Sciezka("geo.tif"), "--tiff", Sciezka("geo.tif")},
+      {"raster-export", Sciezka("plan.png"), "--dan", Sciezka("plan.dan")},
+      {"render", dok_, Sciezka("plan.png"), "--raster-dan", Sciezka("plan.png")},
+      {"render", dok_, Sciezka("plan.dan"), "--raster-dan", Sciezka("plan.png")},
   };
   const QByteArray dok = Czytaj(dok_), js = Czytaj(json), e = Czytaj(ew), sl = Czytaj(slownik),
                    osn = Czytaj(Sciezka("obiekt/xy.osn"));
+  const QStringList inne = {"lista.txt", "~OsnDane", "lib.psm", "geo.tif", "plan.png", "plan.dan"};
+  std::vector<QByteArray> tresci;
+  for (const QString& n : inne) tresci.push_back(Czytaj(Sciezka(n)));
   for (const QStringList& a : przypadki) {
     const test::TWynikCli w = test::UruchomCli(a);
     EXPECT_EQ(w.Kod, 2) << a.join(' ').toStdString() << ": " << w.Bledy.toStdString();
@@ -74,8 +105,10 @@ TEST_F(CliWyjscia, WyjscieBedaceWejsciemJestOdrzucane) {
   EXPECT_EQ(Czytaj(ew), e);
   EXPECT_EQ(Czytaj(slownik), sl);
   EXPECT_EQ(Czytaj(Sciezka("obiekt/xy.osn")), osn);
-  // A new output beside the input is fine.
+  for (std::size_t i = 0; i < tresci.size(); ++i) EXPECT_EQ(Czytaj(Sciezka(inne[i])), tresci[i]) << inne[i].toStdString();
+  // A new output beside the input is fine; so is a ".dan" beside an image read by its tags.
   EXPECT_EQ(test::UruchomCli({"export-dxf", dok_, Sciezka("dok.dxf")}).Kod, 0);
+  EXPECT_EQ(test::UruchomCli({"raster-export", Sciezka("geo.tif"), "--tiff", Sciezka("geo.dan")}).Kod, 0);
 }
 
 // Bytes as a shell word: printf writes them, so the run gets them unchanged.
@@ -143,9 +176,11 @@ TEST_F(CliWyjscia, NazwyWWindows1250SaCzytaneIZapisywaneBezZmian) {
   ASSERT_EQ(::mkdir(obiekt.constData(), 0755), 0);
   ASSERT_TRUE(ZapiszPod(obiekt + "/xy.osn", Czytaj(Sciezka("obiekt/xy.osn"))));
 
+  const QByteArray osndane = folder + lodz + ".osn";
+  ASSERT_TRUE(ZapiszPod(osndane, Czytaj(Sciezka("~OsnDane"))));
   struct {
     std::vector<QByteArray> Argumenty;
-    QByteArray Wynik;  // the name the output must have
+    QByteArray Wynik;  // the name the output must have; empty: prints only
   } przypadki[] = {
       {{"build", json, plr}, plr},
       {{"export-dxf", plr, folder + lodz + ".dxf"}, folder + lodz + ".dxf"},
@@ -153,15 +188,29 @@ TEST_F(CliWyjscia, NazwyWWindows1250SaCzytaneIZapisywaneBezZmian) {
       {{"export-ewmapa", plr, folder + lodz + ".ew", "--scale", "500"}, folder + lodz + ".ew"},
       {{"renumber", plr, QFile::encodeName(Sciezka("slownik.txt")), folder + lodz + "2.plr"}, folder + lodz + "2.plr"},
       {{"load-object", obiekt, folder + "obiekt \x9C.plr"}, folder + "obiekt \x9C.plr"},
+      {{"observations", obiekt, "1001"}, {}},
+      {{"info", plr, "0.5", "1"}, {}},
+      {{"select", plr, folder + lodz + "s.plr"}, folder + lodz + "s.plr"},
+      {{"modify", plr, folder + lodz + "m.plr", "--kolor", "0xFF0000"}, folder + lodz + "m.plr"},
+      {{"print", plr, folder + lodz + ".pdf", "--area", "0", "0", "5", "5", "--fit"}, folder + lodz + ".pdf"},
+      {{"export-points", plr, folder + lodz + ".txt"}, folder + lodz + ".txt"},
+      {{"import-points", folder + lodz + ".txt", folder + lodz + "i.plr"}, folder + lodz + "i.plr"},
+      {{"symbol-create", plr, folder + lodz + ".psm", "--name", "A", "--at", "0", "0"}, folder + lodz + ".psm"},
+      {{"symbol-place", plr, folder + lodz + ".psm", "A", "1", "1", folder + lodz + "p.plr"}, folder + lodz + "p.plr"},
+      {{"network-load", osndane, folder + lodz + "o.plr"}, folder + lodz + "o.plr"},
+      {{"network-select", plr, folder + lodz + ".zazn", "--rect", "0", "0", "1", "1"}, folder + lodz + ".zazn"},
   };
   for (const auto& p : przypadki) {
     const test::TWynikCli w = UruchomBajty(p.Argumenty);
     EXPECT_EQ(w.Kod, 0) << p.Argumenty[0].toStdString() << ": " << w.Bledy.toStdString();
-    EXPECT_EQ(::access(p.Wynik.constData(), R_OK), 0) << p.Argumenty[0].toStdString();
+    if (!p.Wynik.isEmpty()) EXPECT_EQ(::access(p.Wynik.constData(), R_OK), 0) << p.Argumenty[0].toStdString();
+    else EXPECT_FALSE(w.Wyjscie.isEmpty()) << p.Argumenty[0].toStdString();
   }
   // Nothing was written under another name.
   std::vector<QByteArray> oczekiwane = {lodz + ".dxf", lodz + ".ew", lodz + ".json", lodz + ".plr", lodz + ".png",
-                                        lodz + "2.plr", "obiekt \x9C", "obiekt \x9C.plr"};
+                                        lodz + "2.plr", "obiekt \x9C", "obiekt \x9C.plr", lodz + ".osn",
+                                        lodz + "s.plr", lodz + "m.plr", lodz + ".pdf", lodz + ".txt", lodz + "i.plr",
+                                        lodz + ".psm", lodz + "p.plr", lodz + "o.plr", lodz + ".zazn"};
   std::sort(oczekiwane.begin(), oczekiwane.end());
   EXPECT_EQ(Wpisy(folder), oczekiwane);
   // Read back under the same name.

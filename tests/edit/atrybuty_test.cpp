@@ -7,6 +7,8 @@
 #include "edit/modyfikacja.h"
 #include "model/cp1250.h"
 #include "model/dziennik.h"
+#include "model/granice.h"
+#include "support/odcisk.h"
 #include "support/wsparcie.h"
 
 namespace planora {
@@ -141,6 +143,42 @@ TEST_F(Atrybuty, PunktOdnawiaOpisIZakres) {
   TPunkt* obcy = Punkt(d, 0, 0, 0, "9");
   EXPECT_FALSE(ZmienAtrybuty(d, obcy, a));
   EXPECT_EQ(obcy->Numer, "9");
+}
+
+// A change that would leave a value beyond what a document holds changes
+// nothing at all, with one message; within the limits it applies.
+TEST_F(Atrybuty, ZmianaPozaGranicamiNicNieZmienia) {
+  TPunkt* p = Punkt(d, 1, 0, 0, "1");
+  TTekst* t = test::Tekst(d, 1, 0, 0, 25000, 10000);
+  TOkrag* o = test::Okrag(d, 1, 0, 0, 100);
+  const std::int64_t G = MaksWartoscGeometrii;
+  const struct {
+    const char* Nazwa;
+    TAtrybuty A;
+  } przypadki[] = {
+      {"WysokoscPozaGranica", {.Kolor = 255, .Wysokosc = G + 1}},
+      {"PromienPozaGranica", {.Rozmiar = G + 1}},
+      // A height within the limit whose label or text width is not.
+      {"SzerokoscPozaGranica", {.Tekst = std::string(40, 'W'), .Wysokosc = G / 8}},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.Nazwa);
+    const std::string przed = test::Odcisk(d);
+    test::Komunikaty k;
+    bool odmowa = false;
+    EXPECT_EQ(ZmienAtrybutyZbioru(d, {o, p, t}, c.A, &odmowa), 0u);
+    EXPECT_TRUE(odmowa);
+    EXPECT_EQ(k.lista, QStringList{QStringLiteral("Wartość poza zakresem!")});
+    EXPECT_EQ(test::Odcisk(d), przed);
+    EXPECT_FALSE(ZmienAtrybuty(d, p, c.A));
+    EXPECT_EQ(test::Odcisk(d), przed);
+  }
+  TAtrybuty naGranicy;
+  naGranicy.Wysokosc = G / 1000;
+  bool odmowa = true;
+  EXPECT_EQ(ZmienAtrybutyZbioru(d, {o, p, t}, naGranicy, &odmowa), 2u);
+  EXPECT_FALSE(odmowa);
+  EXPECT_TRUE(DokumentDopuszczalny(d));
 }
 
 TEST_F(Atrybuty, ZaznaczeniePoAtrybutach) {
