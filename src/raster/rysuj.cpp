@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "raster/kopia.h"
@@ -170,7 +171,10 @@ bool Rysuj(QPainter& malarz, const TRaster& r, const TMapa& m) {
   QImage obraz(dw, pasmo, QImage::Format_RGB32);
   if (obraz.isNull()) return false;
   malarz.save();
-  malarz.setCompositionMode(QPainter::CompositionMode_Source);
+  // The bands are opaque; where the device composes (not a PDF or printer
+  // engine), nothing beneath need be read.
+  if (malarz.paintEngine() && malarz.paintEngine()->hasFeature(QPaintEngine::PorterDuff))
+    malarz.setCompositionMode(QPainter::CompositionMode_Source);
   for (int p0 = 0; p0 < dh; p0 += pasmo) {
     const int n = std::min(pasmo, dh - p0);
     wypelnij(obraz, 0, 0, p0, n);
