@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 
@@ -349,12 +350,13 @@ int BityZNaglowka(const QByteArray& n, const QByteArray& format) {
 
 class TCzytnikQt : public TObrazZrodlowy::TCzytnik {
  public:
-  // plik: the image file open for reading; naglowek: its first bytes.
-  bool Otworz(QIODevice& plik, const QByteArray& naglowek, TObrazZrodlowy& o) {
+  // plik: the image file open for reading; naglowek: its first bytes;
+  // rozszerzenie: its name's, for the formats Qt does not know by content (TGA).
+  bool Otworz(QIODevice& plik, const QByteArray& naglowek, const QByteArray& rozszerzenie, TObrazZrodlowy& o) {
     // Orthophotos are larger than the readers' default allocation limit.
     if (QImageReader::allocationLimit() != 0 && QImageReader::allocationLimit() < 16384)
       QImageReader::setAllocationLimit(16384);
-    QImageReader r(&plik);
+    QImageReader r(&plik, rozszerzenie);
     r.setAutoTransform(false);
     const QByteArray format = r.format();
     const QSize rozmiar = r.size();
@@ -481,7 +483,8 @@ bool TObrazZrodlowy::Otworz(const QString& sciezka) {
     FormatPikseli = 0;
   }
   auto c = std::make_unique<TCzytnikQt>();
-  if (!CalyPlik(plik, naglowek) || !plik.seek(0) || !c->Otworz(plik, naglowek, *this)) return false;
+  const QByteArray rozszerzenie = QFileInfo(sciezka).suffix().toLower().toLatin1();
+  if (!CalyPlik(plik, naglowek) || !plik.seek(0) || !c->Otworz(plik, naglowek, rozszerzenie, *this)) return false;
   czytnik_ = std::move(c);
   return true;
 }

@@ -14,6 +14,7 @@
 #include "model/pliki_wsparcie.h"
 #include "model/plik.h"
 #include "model/wejwyj.h"
+#include "raster/obrazy.h"
 #include "support/wsparcie.h"
 
 namespace planora {
@@ -36,6 +37,9 @@ class CliWyjscia : public ::testing::Test {
     ASSERT_EQ(test::UruchomCli({"dump", dok_}).Kod, 0);
     ASSERT_TRUE(Zapisz(Sciezka("dok.json"), test::UruchomCli({"dump", dok_}).Wyjscie.toUtf8()));
     ASSERT_EQ(test::UruchomCli({"export-ewmapa", dok_, Sciezka("dok.ew"), "--scale", "500"}).Kod, 0);
+    ASSERT_TRUE(test::ZapiszTiff(Sciezka("geo.tif"), test::TTiffTestowy{}));
+    ASSERT_TRUE(test::ObrazRgb(6, 4).save(Sciezka("plan.png")));
+    ASSERT_TRUE(Zapisz(Sciezka("plan.dan"), "RZECZX1=10\nRZECZY1=20\nRZECZX2=14\nRZECZY2=26\n"));
   }
   QString Sciezka(const QString& nazwa) const { return kat_.filePath(nazwa); }
 
@@ -48,6 +52,7 @@ TEST_F(CliWyjscia, WyjscieBedaceWejsciemJestOdrzucane) {
   ASSERT_EQ(::link(dok_.toUtf8().constData(), Sciezka("twarde.plr").toUtf8().constData()), 0);
   const QString inna = kat_.path() + QStringLiteral("/obiekt/../dok.plr");
   const QString json = Sciezka("dok.json"), ew = Sciezka("dok.ew"), slownik = Sciezka("slownik.txt");
+  const QString tif = Sciezka("geo.tif"), png = Sciezka("plan.png");
   const QStringList przypadki[] = {
       {"export-dxf", dok_, dok_},
       {"export-dxf", dok_, Sciezka("lacze.plr")},
@@ -61,9 +66,14 @@ TEST_F(CliWyjscia, WyjscieBedaceWejsciemJestOdrzucane) {
       {"import-ewmapa", ew, dok_, "--scale", "500", "--into", dok_},
       {"load-object", Sciezka("obiekt"), Sciezka("obiekt/xy.osn")},
       {"load-object", Sciezka("obiekt"), dok_, "--into", inna},
+      {"raster-export", tif, "--tiff", tif},
+      {"raster-export", png, "--dan", Sciezka("plan.dan")},
+      {"render", dok_, png, "--raster-dan", png},
+      {"render", dok_, Sciezka("plan.dan"), "--raster-tiff", tif, "--raster-dan", png},
   };
   const QByteArray dok = Czytaj(dok_), js = Czytaj(json), e = Czytaj(ew), sl = Czytaj(slownik),
-                   osn = Czytaj(Sciezka("obiekt/xy.osn"));
+                   osn = Czytaj(Sciezka("obiekt/xy.osn")), t = Czytaj(tif), pn = Czytaj(png),
+                   dan = Czytaj(Sciezka("plan.dan"));
   for (const QStringList& a : przypadki) {
     const test::TWynikCli w = test::UruchomCli(a);
     EXPECT_EQ(w.Kod, 2) << a.join(' ').toStdString() << ": " << w.Bledy.toStdString();
@@ -74,6 +84,9 @@ TEST_F(CliWyjscia, WyjscieBedaceWejsciemJestOdrzucane) {
   EXPECT_EQ(Czytaj(ew), e);
   EXPECT_EQ(Czytaj(slownik), sl);
   EXPECT_EQ(Czytaj(Sciezka("obiekt/xy.osn")), osn);
+  EXPECT_EQ(Czytaj(tif), t);
+  EXPECT_EQ(Czytaj(png), pn);
+  EXPECT_EQ(Czytaj(Sciezka("plan.dan")), dan);
   // A new output beside the input is fine.
   EXPECT_EQ(test::UruchomCli({"export-dxf", dok_, Sciezka("dok.dxf")}).Kod, 0);
 }
@@ -142,6 +155,9 @@ TEST_F(CliWyjscia, NazwyWWindows1250SaCzytaneIZapisywaneBezZmian) {
   const QByteArray obiekt = folder + "obiekt \x9C";
   ASSERT_EQ(::mkdir(obiekt.constData(), 0755), 0);
   ASSERT_TRUE(ZapiszPod(obiekt + "/xy.osn", Czytaj(Sciezka("obiekt/xy.osn"))));
+  ASSERT_TRUE(ZapiszPod(folder + lodz + ".tif", Czytaj(Sciezka("geo.tif"))));
+  ASSERT_TRUE(ZapiszPod(folder + "mapa \x9C.png", Czytaj(Sciezka("plan.png"))));
+  ASSERT_TRUE(ZapiszPod(folder + "mapa \x9C.dan", Czytaj(Sciezka("plan.dan"))));
 
   struct {
     std::vector<QByteArray> Argumenty;
@@ -153,6 +169,10 @@ TEST_F(CliWyjscia, NazwyWWindows1250SaCzytaneIZapisywaneBezZmian) {
       {{"export-ewmapa", plr, folder + lodz + ".ew", "--scale", "500"}, folder + lodz + ".ew"},
       {{"renumber", plr, QFile::encodeName(Sciezka("slownik.txt")), folder + lodz + "2.plr"}, folder + lodz + "2.plr"},
       {{"load-object", obiekt, folder + "obiekt \x9C.plr"}, folder + "obiekt \x9C.plr"},
+      {{"raster-export", folder + "mapa \x9C.png", "--dan", folder + "mapa \x9C.tif"}, folder + "mapa \x9C.tif"},
+      {{"render", plr, folder + "mapa \x9C 2.png", "--raster-tiff", folder + lodz + ".tif", "--raster-dan",
+        folder + "mapa \x9C.png", "--size", "20x20"},
+       folder + "mapa \x9C 2.png"},
   };
   for (const auto& p : przypadki) {
     const test::TWynikCli w = UruchomBajty(p.Argumenty);
@@ -160,14 +180,21 @@ TEST_F(CliWyjscia, NazwyWWindows1250SaCzytaneIZapisywaneBezZmian) {
     EXPECT_EQ(::access(p.Wynik.constData(), R_OK), 0) << p.Argumenty[0].toStdString();
   }
   // Nothing was written under another name.
-  std::vector<QByteArray> oczekiwane = {lodz + ".dxf", lodz + ".ew", lodz + ".json", lodz + ".plr", lodz + ".png",
-                                        lodz + "2.plr", "obiekt \x9C", "obiekt \x9C.plr"};
+  std::vector<QByteArray> oczekiwane = {lodz + ".dxf",         lodz + ".ew",        lodz + ".json",
+                                        lodz + ".plr",         lodz + ".png",       lodz + ".tif",
+                                        lodz + "2.plr",        "obiekt \x9C",       "obiekt \x9C.plr",
+                                        "mapa \x9C.png",       "mapa \x9C.dan",     "mapa \x9C.tif",
+                                        "mapa \x9C 2.png"};
   std::sort(oczekiwane.begin(), oczekiwane.end());
   EXPECT_EQ(Wpisy(folder), oczekiwane);
   // Read back under the same name.
   const test::TWynikCli dump = UruchomBajty({"dump", plr});
   ASSERT_EQ(dump.Kod, 0) << dump.Bledy.toStdString();
   EXPECT_EQ(dump.Wyjscie.toUtf8(), Czytaj(Sciezka("dok.json")));
+  // The exported raster reads back with the extent of its ".dan" file.
+  const test::TWynikCli info = UruchomBajty({"raster-info", folder + "mapa \x9C.tif", "--tiff"});
+  EXPECT_EQ(info.Kod, 0) << info.Bledy.toStdString();
+  EXPECT_EQ(info.Wyjscie, QStringLiteral("100000 200000 140000 260000 6 4 6\n"));
 }
 
 }  // namespace
