@@ -34,6 +34,7 @@ int Wykonaj(const QStringList& argumenty) {
   if (a.Blad.isEmpty() && !a.Jest("--rect")) a.Blad = QStringLiteral("--rect X1 Y1 X2 Y2 is required");
   if (a.Blad.isEmpty()) MetryOpcji(a, "--rect", r);
   if (!a.Blad.isEmpty()) return BladUzycia(kNazwa, a.Blad);
+  if (const int kod = WyjscieNieJestWejsciem(kNazwa, a.Pozycyjne[1], {a.Pozycyjne[0]})) return kod;
   TOpcjeZrzutu z;
   z.Sekcje = !a.Jest("--no-sections");
   z.Krzyze = !a.Jest("--no-crosses");

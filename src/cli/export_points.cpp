@@ -28,6 +28,7 @@ int Wykonaj(const QStringList& argumenty) {
   }
   if (a.Blad.isEmpty() && a.Jest("--rect")) MetryOpcji(a, "--rect", r);
   if (!a.Blad.isEmpty()) return BladUzycia(kNazwa, a.Blad);
+  if (const int kod = WyjscieNieJestWejsciem(kNazwa, a.Pozycyjne[1], {a.Pozycyjne[0]})) return kod;
 
   TDokument dok;
   TWejWyj ww;

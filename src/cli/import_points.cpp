@@ -28,10 +28,12 @@ int Wykonaj(const QStringList& argumenty) {
     if (a.Blad.isEmpty() && a.Jest(nazwa)) MetryOpcji(a, nazwa, pole);
   if (!a.Blad.isEmpty()) return BladUzycia(kNazwa, a.Blad);
   if (!a.Jest("--dx")) u.DX = u.DY = u.Promien;
+  const QString doc = a.Jest("--into") ? a.Wartosc("--into") : QString();
+  if (const int kod = WyjscieNieJestWejsciem(kNazwa, a.Pozycyjne[1], {a.Pozycyjne[0], doc})) return kod;
 
   TDokument dok;
-  if (a.Jest("--into"))
-    if (const int kod = OtworzDokumentCli(dok, a.Wartosc("--into"))) return kod;
+  if (!doc.isEmpty())
+    if (const int kod = OtworzDokumentCli(dok, doc)) return kod;
   // The editor starts drawing by layer.
   dok.BiezacyKolor = KolorJakWarstwa;
   if (a.Jest("--font")) dok.BiezacaCzcionka = Do1250(a.Wartosc("--font"));

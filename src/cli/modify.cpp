@@ -40,6 +40,7 @@ int Wykonaj(const QStringList& a) {
     }
   }
   if (poz.size() != 2) return BladUzycia(kNazwa, QStringLiteral("expected DOC.plr OUT.plr"));
+  if (const int kod = WyjscieNieJestWejsciem(kNazwa, poz[1], {poz[0]})) return kod;
   if (jestTryb && !plot) return BladUzycia(kNazwa, QStringLiteral("--mode goes with --fence"));
   TDokument dok;
   if (const int kod = OtworzDokumentCli(dok, poz[0])) return kod;
@@ -51,7 +52,10 @@ int Wykonaj(const QStringList& a) {
   } else {
     zbior = ElementyOznaczone(dok);
   }
-  const std::size_t n = ZmienAtrybutyZbioru(dok, zbior, o.Atrybuty);
+  std::size_t odrzucone = 0;
+  const std::size_t n = ZmienAtrybutyZbioru(dok, zbior, o.Atrybuty, &odrzucone);
+  // A label beyond what a document holds: nothing is written.
+  if (odrzucone) return Blad(QStringLiteral("Niepoprawna wartość liczbowa!"));
   if (const int kod = ZapiszDokumentCli(dok, poz[1])) return kod;
   Wypisz(QStringLiteral("Zmieniono %1 elementów").arg(n));
   return 0;
@@ -71,7 +75,8 @@ const std::string kOpis =
         "      change puts the element at the end of the new layer's chain. OUT is saved and\n"
         "      \"Zmieniono N elementów\" printed (N elements actually changed).") +
     kOpisAtrybutow +
-    "\n      Exit 1 with the read message of DOC, \"Nie ma warstwy „NAME”.\" or \"Błąd zapisu do pliku!\".";
+    "\n      Exit 1 with the read message of DOC, \"Nie ma warstwy „NAME”.\", \"Niepoprawna wartość liczbowa!\"\n"
+    "      (a text or point label too large for a document; nothing written) or \"Błąd zapisu do pliku!\".";
 
 const TRejestracja rejestracja{{kNazwa, kSkladnia.c_str(), kOpis.c_str(), Wykonaj}};
 

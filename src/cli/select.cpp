@@ -22,6 +22,7 @@ int Wykonaj(const QStringList& a) {
     }
   }
   if (poz.size() != 2) return BladUzycia(kNazwa, QStringLiteral("expected DOC.plr OUT.plr"));
+  if (const int kod = WyjscieNieJestWejsciem(kNazwa, poz[1], {poz[0]})) return kod;
   TDokument dok;
   if (const int kod = OtworzDokumentCli(dok, poz[0])) return kod;
   if (!UstalWarstwe(dok, o)) return 1;

@@ -1,11 +1,10 @@
 // planora-cli symbol-create DOC.plr LIB.psm --name NAME [--desc TEXT] --at X Y
-#include <QFileInfo>
-
 #include "cli/argumenty.h"
 #include "cli/polecenia.h"
 #include "cli/wspolne.h"
 #include "edit/symbole.h"
 #include "model/cp1250.h"
+#include "model/plik.h"
 
 namespace planora::cli {
 namespace {
@@ -22,6 +21,8 @@ int Wykonaj(const QStringList& argumenty) {
   if (a.Blad.isEmpty() && !a.Jest("--at")) a.Blad = QStringLiteral("--at X Y is required");
   if (a.Blad.isEmpty()) MetryOpcji(a, "--at", p);
   if (!a.Blad.isEmpty()) return BladUzycia(kNazwa, a.Blad);
+  // LIB is read and rewritten; it must not be the document.
+  if (const int kod = WyjscieNieJestWejsciem(kNazwa, a.Pozycyjne[1], {a.Pozycyjne[0]})) return kod;
 
   // The library's font references index the table of the document read.
   TWejWyj ww;
@@ -32,7 +33,7 @@ int Wykonaj(const QStringList& argumenty) {
     for (TElement* e = l->Pierwszy; e; e = e->Nast)
       if (e->Zaznaczony) dok.Zaznaczenie.push_back(e);
   const QString lib = a.Pozycyjne[1];
-  if (QFileInfo::exists(lib) && !ww.CzytajBiblioteke(dok.Biblioteka, lib)) return 1;
+  if (Istnieje(lib) && !ww.CzytajBiblioteke(dok.Biblioteka, lib)) return 1;
   if (!TworzSymbol(dok, TPunktXY{p[0], p[1]}, Do1250(a.Wartosc("--name")),
                    a.Jest("--desc") ? Do1250(a.Wartosc("--desc")) : std::string()))
     return 1;

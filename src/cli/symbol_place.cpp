@@ -14,6 +14,7 @@ int Wykonaj(const QStringList& a) {
   if (a.size() != 6) return BladUzycia(kNazwa, QStringLiteral("expected DOC.plr LIB.psm NAME X Y OUT.plr"));
   const auto x = Metry(a[3]), y = Metry(a[4]);
   if (!x || !y) return BladUzycia(kNazwa, QStringLiteral("X and Y are metres a drawing can hold"));
+  if (const int kod = WyjscieNieJestWejsciem(kNazwa, a[5], {a[0], a[1]})) return kod;
   TWejWyj ww;
   TDokument dok;
   if (const int kod = OtworzDokumentCli(dok, ww, a[0])) return kod;

@@ -4,7 +4,7 @@
 
 #include "edit/modyfikacja.h"
 #include "model/komunikaty.h"
-#include "model/zapisywalne.h"
+#include "model/granice.h"
 
 namespace planora {
 namespace {
@@ -69,7 +69,7 @@ TWynikWzorca UtworzWzorzec(TSymbolWzorzec& w, const std::string& nazwa, const st
     // Without its arcs a nested symbol is as the library reader will see it.
     if (k->Typ == reSymbol && UsunLuki(static_cast<TSymbol*>(k))) UstalZakres(k);
     PrzesunRekord(k, -p.X, -p.Y);
-    if (!ElementZapisywalny(k)) {
+    if (!ElementDopuszczalny(k)) {
       ZwolnijRekord(k);
       Oproznij(w);
       return TWynikWzorca::PozaZakresem;
@@ -145,7 +145,7 @@ TSymbol* PostawSymbol(TDokument& dok, const TSymbolWzorzec& w, WorldCoord x, Wor
   s->X = x;
   s->Y = y;
   WstawSymbol(s, w);
-  if (!ElementZapisywalny(s)) {
+  if (!ElementDopuszczalny(dok, s)) {
     ZwolnijRekord(s);
     Komunikat(kPozaZakresem);
     return nullptr;

@@ -3,14 +3,14 @@
 #include <cstring>
 
 #include <QFile>
-#include <QFileInfo>
 
 #include "exchange/tokeny.h"
 #include "exchange/zapis.h"
 #include "model/cp1250.h"
+#include "model/granice.h"
+#include "model/plik.h"
 #include "model/szerokosci.h"
 #include "model/wejwyj.h"
-#include "model/zapisywalne.h"
 
 namespace planora {
 namespace {
@@ -94,7 +94,7 @@ bool PunktZapisywalny(const TDokument& dok, const TUstawieniaImportu& u, const T
   p.OpisSzerokosc = 0;
   const long double h = static_cast<long double>(u.Wysokosc < 0 ? -u.Wysokosc : u.Wysokosc);
   if (h * 8 * static_cast<long double>(l.Numer.size()) > static_cast<long double>(MaksWartoscGeometrii)) return false;
-  return ElementZapisywalny(&p);
+  return ElementDopuszczalny(dok, &p);
 }
 
 }  // namespace
@@ -110,30 +110,20 @@ QString TWynikImportu::Komunikat() const {
 
 TWynikImportu ImportujPunkty(TDokument& dok, const QString& plik, const TUstawieniaImportu& u) {
   TWynikImportu w;
-  // A device or a pipe could not be read twice, or would never end.
-  if (!QFileInfo(plik).isFile()) {
+  // Only a regular file: a device or a pipe could be read for ever.
+  QFile f;
+  if (!JestPlikiem(plik) || !OtworzDoOdczytu(f, plik)) {
     w.Stan = TWynikImportu::NieMoznaOtworzyc;
     return w;
   }
-  QFile f(plik);
-  if (!f.open(QIODevice::ReadOnly)) {
+  // Both passes read one copy: a file changed or cut short meanwhile (a
+  // mapping would fault on a truncated file) cannot make them differ.
+  const QByteArray kopia = f.readAll();
+  if (f.error() != QFileDevice::NoError) {
     w.Stan = TWynikImportu::NieMoznaOtworzyc;
     return w;
   }
-  QByteArray kopia;
-  std::string_view dane;
-  if (f.size() > 0) {
-    if (const uchar* m = f.map(0, f.size())) {
-      dane = std::string_view(reinterpret_cast<const char*>(m), static_cast<std::size_t>(f.size()));
-    } else {
-      kopia = f.readAll();
-      if (f.error() != QFileDevice::NoError) {
-        w.Stan = TWynikImportu::NieMoznaOtworzyc;
-        return w;
-      }
-      dane = std::string_view(kopia.constData(), static_cast<std::size_t>(kopia.size()));
-    }
-  }
+  std::string_view dane(kopia.constData(), static_cast<std::size_t>(kopia.size()));
   if (dane.starts_with("\xEF\xBB\xBF")) dane.remove_prefix(3);  // a UTF-8 mark is no part of the first number
 
   // Check pass.

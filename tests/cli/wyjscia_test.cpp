@@ -37,6 +37,7 @@ class CliWyjscia : public ::testing::Test {
     ASSERT_EQ(test::UruchomCli({"dump", dok_}).Kod, 0);
     ASSERT_TRUE(Zapisz(Sciezka("dok.json"), test::UruchomCli({"dump", dok_}).Wyjscie.toUtf8()));
     ASSERT_EQ(test::UruchomCli({"export-ewmapa", dok_, Sciezka("dok.ew"), "--scale", "500"}).Kod, 0);
+    ASSERT_EQ(test::UruchomCli({"symbol-create", dok_, Sciezka("dok.psm"), "--name", "A", "--at", "0", "0"}).Kod, 0);
     ASSERT_TRUE(test::ZapiszTiff(Sciezka("geo.tif"), test::TTiffTestowy{}));
     ASSERT_TRUE(test::ObrazRgb(6, 4).save(Sciezka("plan.png")));
     ASSERT_TRUE(Zapisz(Sciezka("plan.dan"), "RZECZX1=10\nRZECZY1=20\nRZECZX2=14\nRZECZY2=26\n"));
@@ -51,7 +52,8 @@ TEST_F(CliWyjscia, WyjscieBedaceWejsciemJestOdrzucane) {
   ASSERT_EQ(::symlink(dok_.toUtf8().constData(), Sciezka("lacze.plr").toUtf8().constData()), 0);
   ASSERT_EQ(::link(dok_.toUtf8().constData(), Sciezka("twarde.plr").toUtf8().constData()), 0);
   const QString inna = kat_.path() + QStringLiteral("/obiekt/../dok.plr");
-  const QString json = Sciezka("dok.json"), ew = Sciezka("dok.ew"), slownik = Sciezka("slownik.txt");
+  const QString json = Sciezka("dok.json"), ew = Sciezka("dok.ew"), slownik = Sciezka("slownik.txt"),
+                psm = Sciezka("dok.psm");
   const QString tif = Sciezka("geo.tif"), png = Sciezka("plan.png");
   const QStringList przypadki[] = {
       {"export-dxf", dok_, dok_},
@@ -66,13 +68,22 @@ TEST_F(CliWyjscia, WyjscieBedaceWejsciemJestOdrzucane) {
       {"import-ewmapa", ew, dok_, "--scale", "500", "--into", dok_},
       {"load-object", Sciezka("obiekt"), Sciezka("obiekt/xy.osn")},
       {"load-object", Sciezka("obiekt"), dok_, "--into", inna},
+      {"import-points", slownik, slownik},
+      {"import-points", slownik, dok_, "--into", inna},
+      {"export-points", dok_, Sciezka("lacze.plr")},
+      {"dump-sections", dok_, dok_, "--rect", "5600000", "6500000", "5602500", "6504000"},
+      {"symbol-create", dok_, Sciezka("twarde.plr"), "--name", "B", "--at", "0", "0"},
+      {"symbol-place", dok_, psm, "A", "0", "0", psm},
+      {"symbol-place", dok_, psm, "A", "0", "0", inna},
+      {"select", dok_, inna, "--tekst", "1"},
+      {"modify", Sciezka("lacze.plr"), dok_, "--grubosc", "2"},
       {"raster-export", tif, "--tiff", tif},
       {"raster-export", png, "--dan", Sciezka("plan.dan")},
       {"render", dok_, png, "--raster-dan", png},
       {"render", dok_, Sciezka("plan.dan"), "--raster-tiff", tif, "--raster-dan", png},
   };
   const QByteArray dok = Czytaj(dok_), js = Czytaj(json), e = Czytaj(ew), sl = Czytaj(slownik),
-                   osn = Czytaj(Sciezka("obiekt/xy.osn")), t = Czytaj(tif), pn = Czytaj(png),
+                   osn = Czytaj(Sciezka("obiekt/xy.osn")), lib = Czytaj(psm), t = Czytaj(tif), pn = Czytaj(png),
                    dan = Czytaj(Sciezka("plan.dan"));
   for (const QStringList& a : przypadki) {
     const test::TWynikCli w = test::UruchomCli(a);
@@ -84,6 +95,7 @@ TEST_F(CliWyjscia, WyjscieBedaceWejsciemJestOdrzucane) {
   EXPECT_EQ(Czytaj(ew), e);
   EXPECT_EQ(Czytaj(slownik), sl);
   EXPECT_EQ(Czytaj(Sciezka("obiekt/xy.osn")), osn);
+  EXPECT_EQ(Czytaj(psm), lib);
   EXPECT_EQ(Czytaj(tif), t);
   EXPECT_EQ(Czytaj(png), pn);
   EXPECT_EQ(Czytaj(Sciezka("plan.dan")), dan);
@@ -155,6 +167,7 @@ TEST_F(CliWyjscia, NazwyWWindows1250SaCzytaneIZapisywaneBezZmian) {
   const QByteArray obiekt = folder + "obiekt \x9C";
   ASSERT_EQ(::mkdir(obiekt.constData(), 0755), 0);
   ASSERT_TRUE(ZapiszPod(obiekt + "/xy.osn", Czytaj(Sciezka("obiekt/xy.osn"))));
+  ASSERT_TRUE(ZapiszPod(folder + lodz + ".txt", "1 5600100 6500200\r\n"));
   ASSERT_TRUE(ZapiszPod(folder + lodz + ".tif", Czytaj(Sciezka("geo.tif"))));
   ASSERT_TRUE(ZapiszPod(folder + "mapa \x9C.png", Czytaj(Sciezka("plan.png"))));
   ASSERT_TRUE(ZapiszPod(folder + "mapa \x9C.dan", Czytaj(Sciezka("plan.dan"))));
@@ -169,6 +182,12 @@ TEST_F(CliWyjscia, NazwyWWindows1250SaCzytaneIZapisywaneBezZmian) {
       {{"export-ewmapa", plr, folder + lodz + ".ew", "--scale", "500"}, folder + lodz + ".ew"},
       {{"renumber", plr, QFile::encodeName(Sciezka("slownik.txt")), folder + lodz + "2.plr"}, folder + lodz + "2.plr"},
       {{"load-object", obiekt, folder + "obiekt \x9C.plr"}, folder + "obiekt \x9C.plr"},
+      {{"import-points", folder + lodz + ".txt", folder + lodz + "3.plr"}, folder + lodz + "3.plr"},
+      {{"export-points", folder + lodz + "3.plr", folder + lodz + "p.txt"}, folder + lodz + "p.txt"},
+      {{"dump-sections", plr, folder + lodz + "4.plr", "--rect", "5600000", "6500000", "5602500", "6504000"},
+       folder + lodz + "4.plr"},
+      {{"symbol-create", plr, folder + lodz + ".psm", "--name", "A", "--at", "0", "0"}, folder + lodz + ".psm"},
+      {{"symbol-place", plr, folder + lodz + ".psm", "A", "1", "2", folder + lodz + "5.plr"}, folder + lodz + "5.plr"},
       {{"raster-export", folder + "mapa \x9C.png", "--dan", folder + "mapa \x9C.tif"}, folder + "mapa \x9C.tif"},
       {{"render", plr, folder + "mapa \x9C 2.png", "--raster-tiff", folder + lodz + ".tif", "--raster-dan",
         folder + "mapa \x9C.png", "--size", "20x20"},
@@ -180,17 +199,19 @@ TEST_F(CliWyjscia, NazwyWWindows1250SaCzytaneIZapisywaneBezZmian) {
     EXPECT_EQ(::access(p.Wynik.constData(), R_OK), 0) << p.Argumenty[0].toStdString();
   }
   // Nothing was written under another name.
-  std::vector<QByteArray> oczekiwane = {lodz + ".dxf",         lodz + ".ew",        lodz + ".json",
-                                        lodz + ".plr",         lodz + ".png",       lodz + ".tif",
-                                        lodz + "2.plr",        "obiekt \x9C",       "obiekt \x9C.plr",
-                                        "mapa \x9C.png",       "mapa \x9C.dan",     "mapa \x9C.tif",
-                                        "mapa \x9C 2.png"};
+  std::vector<QByteArray> oczekiwane = {lodz + ".dxf",  lodz + ".ew",   lodz + ".json",  lodz + ".plr",  lodz + ".png",
+                                        lodz + "2.plr", lodz + "3.plr", lodz + "4.plr",  lodz + "5.plr", lodz + ".psm",
+                                        lodz + ".txt",  lodz + "p.txt", lodz + ".tif",   "obiekt \x9C", "obiekt \x9C.plr",
+                                        "mapa \x9C.png", "mapa \x9C.dan", "mapa \x9C.tif", "mapa \x9C 2.png"};
   std::sort(oczekiwane.begin(), oczekiwane.end());
   EXPECT_EQ(Wpisy(folder), oczekiwane);
   // Read back under the same name.
   const test::TWynikCli dump = UruchomBajty({"dump", plr});
   ASSERT_EQ(dump.Kod, 0) << dump.Bledy.toStdString();
   EXPECT_EQ(dump.Wyjscie.toUtf8(), Czytaj(Sciezka("dok.json")));
+  // The imported list went into the document under its name.
+  ASSERT_EQ(UruchomBajty({"export-points", folder + lodz + "3.plr", QFile::encodeName(Sciezka("p.txt"))}).Kod, 0);
+  EXPECT_EQ(Czytaj(Sciezka("p.txt")), QByteArray("1  5600100  6500200\r\n"));
   // The exported raster reads back with the extent of its ".dan" file.
   const test::TWynikCli info = UruchomBajty({"raster-info", folder + "mapa \x9C.tif", "--tiff"});
   EXPECT_EQ(info.Kod, 0) << info.Bledy.toStdString();
