@@ -63,12 +63,6 @@ QLineEdit* PoleCalkowite(const QString& tekst, const QString& nazwa, QWidget* ro
   return e;
 }
 
-QPushButton* Przycisk(const QString& tekst, const QString& nazwa, QWidget* rodzic) {
-  auto* b = new QPushButton(tekst, rodzic);
-  b->setObjectName(nazwa);
-  return b;
-}
-
 QPlainTextEdit* Panel(QWidget* rodzic) {
   auto* p = new QPlainTextEdit(rodzic);
   p->setObjectName(QStringLiteral("Tekst"));
@@ -98,6 +92,12 @@ TDialogPliku DialogPlikuKartum(QWidget* rodzic) {
   };
 }
 
+QPushButton* NowyPrzycisk(const QString& tekst, const QString& nazwa, QWidget* rodzic) {
+  auto* b = new QPushButton(tekst, rodzic);
+  b->setObjectName(nazwa);
+  return b;
+}
+
 std::vector<std::string> LiniePanelu(const QPlainTextEdit* panel) {
   const QString t = panel->toPlainText();
   std::vector<std::string> linie;
@@ -122,7 +122,7 @@ TFormImportPunktow::TFormImportPunktow(std::function<void(bool)> poImporcie, QWi
   Sciezka->setObjectName(QStringLiteral("Sciezka"));
   Sciezka->setMinimumWidth(300);
   u->addWidget(Sciezka, 1, 0, 1, 3);
-  Wybierz = Przycisk(QStringLiteral("..."), QStringLiteral("Wybierz"), this);
+  Wybierz = NowyPrzycisk(QStringLiteral("..."), QStringLiteral("Wybierz"), this);
   Wybierz->setFixedWidth(32);
   u->addWidget(Wybierz, 1, 3);
   u->addWidget(new QLabel(QStringLiteral("Promień kółek:"), this), 2, 0);
@@ -159,9 +159,9 @@ TFormImportPunktow::TFormImportPunktow(std::function<void(bool)> poImporcie, QWi
   u->addWidget(uwaga, 6, 0, 1, 4);
   auto* przyciski = new QHBoxLayout;
   przyciski->addStretch();
-  Import = Przycisk(QStringLiteral("Import"), QStringLiteral("Import"), this);
+  Import = NowyPrzycisk(QStringLiteral("Import"), QStringLiteral("Import"), this);
   Import->setDefault(true);
-  Anuluj = Przycisk(QStringLiteral("Anuluj"), QStringLiteral("Anuluj"), this);
+  Anuluj = NowyPrzycisk(QStringLiteral("Anuluj"), QStringLiteral("Anuluj"), this);
   przyciski->addWidget(Import);
   przyciski->addWidget(Anuluj);
   u->addLayout(przyciski, 7, 0, 1, 4);
@@ -223,10 +223,10 @@ TFEksportPunktow::TFEksportPunktow(TNarzedzia& narzedzia, QWidget* parent)
   Tekst = Panel(this);
   u->addWidget(Tekst, 1);
   auto* przyciski = new QGridLayout;
-  DodajPojedynczy = Przycisk(QStringLiteral("Dodaj pojedynczy"), QStringLiteral("DodajPojedynczy"), this);
-  DodajZOgrodzenia = Przycisk(QStringLiteral("Dodaj z ogrodzenia"), QStringLiteral("DodajZOgrodzenia"), this);
-  Zapisz = Przycisk(QStringLiteral("Zapisz"), QStringLiteral("Zapisz"), this);
-  Wyczysc = Przycisk(QStringLiteral("Wyczyść"), QStringLiteral("Wyczysc"), this);
+  DodajPojedynczy = NowyPrzycisk(QStringLiteral("Dodaj pojedynczy"), QStringLiteral("DodajPojedynczy"), this);
+  DodajZOgrodzenia = NowyPrzycisk(QStringLiteral("Dodaj z ogrodzenia"), QStringLiteral("DodajZOgrodzenia"), this);
+  Zapisz = NowyPrzycisk(QStringLiteral("Zapisz"), QStringLiteral("Zapisz"), this);
+  Wyczysc = NowyPrzycisk(QStringLiteral("Wyczyść"), QStringLiteral("Wyczysc"), this);
   przyciski->addWidget(DodajPojedynczy, 0, 0);
   przyciski->addWidget(DodajZOgrodzenia, 0, 1);
   przyciski->addWidget(Zapisz, 1, 0);
@@ -284,10 +284,10 @@ TFPobierzWspolrzedne::TFPobierzWspolrzedne(TNarzedzia& narzedzia, QWidget* paren
   u->addWidget(ZawszeDoSchowka, 3, 0, 1, 2);
   u->addWidget(ZwiekszNumer, 4, 0, 1, 2);
   auto* przyciski = new QGridLayout;
-  Wskaz = Przycisk(QStringLiteral("Wskaż"), QStringLiteral("Wskaz"), this);
-  XYDoSchowka = Przycisk(QStringLiteral("XY do schowka"), QStringLiteral("XYDoSchowka"), this);
-  Wyczysc = Przycisk(QStringLiteral("Wyczyść"), QStringLiteral("Wyczysc"), this);
-  Zapisz = Przycisk(QStringLiteral("Zapisz"), QStringLiteral("Zapisz"), this);
+  Wskaz = NowyPrzycisk(QStringLiteral("Wskaż"), QStringLiteral("Wskaz"), this);
+  XYDoSchowka = NowyPrzycisk(QStringLiteral("XY do schowka"), QStringLiteral("XYDoSchowka"), this);
+  Wyczysc = NowyPrzycisk(QStringLiteral("Wyczyść"), QStringLiteral("Wyczysc"), this);
+  Zapisz = NowyPrzycisk(QStringLiteral("Zapisz"), QStringLiteral("Zapisz"), this);
   przyciski->addWidget(Wskaz, 0, 0);
   przyciski->addWidget(XYDoSchowka, 0, 1);
   przyciski->addWidget(Wyczysc, 1, 0);

@@ -28,6 +28,9 @@ struct TPunkt;
 using TDialogPliku = std::function<QString(bool zapis, const QString& filtr, const QString& rozszerzenie)>;
 TDialogPliku DialogPlikuKartum(QWidget* rodzic);
 
+// A push button with its object name (the tests find the buttons by it).
+QPushButton* NowyPrzycisk(const QString& tekst, const QString& nazwa, QWidget* rodzic);
+
 // The lines of a text panel as Windows-1250 strings (a final line end adds no line).
 std::vector<std::string> LiniePanelu(const QPlainTextEdit* panel);
 

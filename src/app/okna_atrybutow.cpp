@@ -37,13 +37,7 @@ QLineEdit* PoleMetrow(QWidget* rodzic, const QString& nazwa) {
 }
 
 // World units of a positive metres field; nullopt when it holds none.
-std::optional<std::int64_t> Dodatnia(const QLineEdit* e) {
-  const auto v = CzytajLiczbeWpisana(e->text());
-  if (!v || !(*v > 0) || *v > 9.0e14) return std::nullopt;
-  const std::int64_t w = ZMetrow(static_cast<long double>(*v));
-  if (w <= 0) return std::nullopt;
-  return w;
-}
+std::optional<long double> Dodatnia(const QLineEdit* e) { return DodatnieJednostki(CzytajLiczbeWpisana(e->text())); }
 
 }  // namespace
 
@@ -202,13 +196,15 @@ std::size_t TFormModyfikacja::ZastosujDo(const TListaElementow& zbior) {
   // With no layer to move to, the other changes still apply.
   if (bladWarstwy) Komunikat(QStringLiteral("Blad!"));
   TDokument& d = narzedzia_.Dok();
-  std::size_t n = 0;
+  std::size_t n = 0, odrzucone = 0;
   {
     TKrok krok(d, QStringLiteral("Modyfikacja"));
-    n = ZmienAtrybutyZbioru(d, zbior, a);
+    n = ZmienAtrybutyZbioru(d, zbior, a, &odrzucone);
   }
   narzedzia_.UkryjPodglad();
   narzedzia_.Przerysuj();
+  // A label the drawing could not hold: that element keeps its own.
+  if (odrzucone) Komunikat(QStringLiteral("Niepoprawna wartość liczbowa!"));
   return n;
 }
 

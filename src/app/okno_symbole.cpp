@@ -1,5 +1,7 @@
 #include "app/okno_symbole.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,12 +27,6 @@ namespace {
 
 const QString kFiltrBiblioteki = QStringLiteral("Biblioteka symboli (*.psm);;Wszystkie pliki (*)");
 
-QPushButton* Przycisk(const QString& tekst, const QString& nazwa, QWidget* rodzic) {
-  auto* b = new QPushButton(tekst, rodzic);
-  b->setObjectName(nazwa);
-  return b;
-}
-
 }  // namespace
 
 TFSymbole::TFSymbole(TNarzedzia& narzedzia, QWidget* parent) : QWidget(parent, Qt::Tool), narzedzia_(narzedzia) {
@@ -53,7 +49,9 @@ TFSymbole::TFSymbole(TNarzedzia& narzedzia, QWidget* parent) : QWidget(parent, Q
   Siatka = new QTableWidget(0, 2, this);
   Siatka->setObjectName(QStringLiteral("Siatka"));
   Siatka->setHorizontalHeaderLabels({QStringLiteral("Nazwa"), QStringLiteral("Opis")});
-  Siatka->setColumnWidth(0, 41);
+  // The header keeps its plain font (a bold one would not fit) and is never cut.
+  Siatka->horizontalHeader()->setHighlightSections(false);
+  Siatka->setColumnWidth(0, std::max(41, Siatka->horizontalHeader()->sectionSizeHint(0)));
   Siatka->setColumnWidth(1, 202);
   Siatka->horizontalHeader()->setStretchLastSection(true);
   Siatka->verticalHeader()->hide();
@@ -70,7 +68,7 @@ TFSymbole::TFSymbole(TNarzedzia& narzedzia, QWidget* parent) : QWidget(parent, Q
   AktywnyOpis = new QLabel(aktywny);
   AktywnyOpis->setObjectName(QStringLiteral("AktywnyOpis"));
   AktywnyOpis->setWordWrap(true);
-  Aktywuj = Przycisk(QStringLiteral("Aktywuj"), QStringLiteral("Aktywuj"), aktywny);
+  Aktywuj = NowyPrzycisk(QStringLiteral("Aktywuj"), QStringLiteral("Aktywuj"), aktywny);
   a->addWidget(AktywnaNazwa);
   a->addWidget(AktywnyOpis);
   a->addWidget(Aktywuj);
@@ -86,17 +84,21 @@ TFSymbole::TFSymbole(TNarzedzia& narzedzia, QWidget* parent) : QWidget(parent, Q
   Opis = new QLineEdit(nowy);
   Opis->setObjectName(QStringLiteral("Opis"));
   n->addWidget(Opis, 1, 1);
-  WskazPunkt = Przycisk(QStringLiteral("Wskaż punkt"), QStringLiteral("WskazPunkt"), nowy);
-  UsunPunkt = Przycisk(QStringLiteral("Usuń punkt"), QStringLiteral("UsunPunkt"), nowy);
-  Tworz = Przycisk(QStringLiteral("Twórz symbol"), QStringLiteral("Tworz"), nowy);
-  n->addWidget(WskazPunkt, 2, 0);
-  n->addWidget(UsunPunkt, 2, 1);
+  WskazPunkt = NowyPrzycisk(QStringLiteral("Wskaż punkt"), QStringLiteral("WskazPunkt"), nowy);
+  UsunPunkt = NowyPrzycisk(QStringLiteral("Usuń punkt"), QStringLiteral("UsunPunkt"), nowy);
+  Tworz = NowyPrzycisk(QStringLiteral("Twórz symbol"), QStringLiteral("Tworz"), nowy);
+  Nazwa->setMinimumWidth(160);
+  // The two point buttons share the row equally, whatever the labels' width.
+  auto* punkt = new QHBoxLayout;
+  punkt->addWidget(WskazPunkt);
+  punkt->addWidget(UsunPunkt);
+  n->addLayout(punkt, 2, 0, 1, 2);
   n->addWidget(Tworz, 3, 0, 1, 2);
   prawa->addWidget(nowy);
   prawa->addStretch();
   srodek->addLayout(prawa);
   u->addLayout(srodek, 1);
-  resize(560, 340);
+  resize(600, 340);
 
   connect(Zapisz, &QToolButton::clicked, this, [this] {
     const QString plik = DialogPliku(true, kFiltrBiblioteki, QStringLiteral("psm"));

@@ -65,6 +65,7 @@ TFPlanora::TFPlanora(bool trybOsnowy, const QString& plikDokumentu, QWidget* par
   UtworzMenu();
   UtworzStatus();
   Akcja(QStringLiteral("KartDanePkt"))->setToolTip(QStringLiteral("Sprawdź dane punktu w plikach Kartum"));
+  Akcja(QStringLiteral("NarzZrzutSekcji"))->setToolTip(QStringLiteral("Zrzut podziału sekcyjnego"));
 
   oknoNarzedzi_ = new TFormRysujOkno(this);
   opcje_ = new TFOpcje(this);

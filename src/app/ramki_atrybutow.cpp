@@ -99,7 +99,7 @@ void TListaTypowLinii::paintEvent(QPaintEvent*) {
                                                                QPalette::ButtonText));
 }
 
-TComboTypyLinii::TComboTypyLinii(QWidget* parent) : TListaTypowLinii(QStringLiteral("Jak warstwa"), 0, parent) {
+TComboTypyLinii::TComboTypyLinii(QWidget* parent) : TListaTypowLinii(QStringLiteral("Domyślny"), 0, parent) {
   setFixedWidth(125);
 }
 

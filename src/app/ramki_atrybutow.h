@@ -30,8 +30,8 @@ class TListaTypowLinii : public QComboBox {
   int margines_;
 };
 
-// The main window's line type box: "Jak warstwa" and the five lines across the
-// whole item.
+// The main window's line type box: "Domyślny" (by layer) and the five lines
+// across the whole item.
 class TComboTypyLinii : public TListaTypowLinii {
   Q_OBJECT
 

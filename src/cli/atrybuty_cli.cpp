@@ -17,7 +17,8 @@ const char* const kOpisAtrybutow =
     "      white is by layer too); --warstwa a layer name; --typ-linii 0 (by layer) to 5; --grubosc 0 to 20 (pixels);\n"
     "      --tekst the text of a text or the number of a point; --justowanie 1 to 9; --czcionka a font name;\n"
     "      --wysokosc the height of texts and point labels and --rozmiar the mark radius of points, both\n"
-    "      positive metres.";
+    "      positive metres (a criterion matches only the stored value it names exactly: 2.5 matches\n"
+    "      25000 units, 2.50004 matches nothing).";
 
 namespace {
 
@@ -26,14 +27,6 @@ std::optional<int> Calkowita(const QString& t, int od, int doMaks) {
   const int v = t.toInt(&ok);
   if (!ok || v < od || v > doMaks) return std::nullopt;
   return v;
-}
-
-std::optional<std::int64_t> Metry(const QString& t) {
-  const auto v = CzytajLiczbe(t);
-  if (!v || !(*v > 0) || *v > 9.0e14) return std::nullopt;
-  const std::int64_t w = ZMetrow(static_cast<long double>(*v));
-  if (w <= 0) return std::nullopt;
-  return w;
 }
 
 }  // namespace
@@ -83,7 +76,7 @@ bool CzytajOpcjeAtrybutu(const QStringList& a, int& i, TOpcjeAtrybutow& o, QStri
   } else if (nazwa == QLatin1String("--czcionka")) {
     t.Czcionka = Do1250(v);
   } else {
-    const auto m = Metry(v);
+    const auto m = DodatnieJednostki(CzytajLiczbe(v));
     if (!m) blad = nazwa + QStringLiteral(" must be a positive number of metres");
     else (nazwa == QLatin1String("--wysokosc") ? t.Wysokosc : t.Rozmiar) = *m;
   }

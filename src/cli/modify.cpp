@@ -40,8 +40,8 @@ int Wykonaj(const QStringList& a) {
     }
   }
   if (poz.size() != 2) return BladUzycia(kNazwa, QStringLiteral("expected DOC.plr OUT.plr"));
-  if (jestTryb && !plot) return BladUzycia(kNazwa, QStringLiteral("--mode goes with --fence"));
   if (const int kod = WyjscieNieJestWejsciem(kNazwa, poz[1], {poz[0]})) return kod;
+  if (jestTryb && !plot) return BladUzycia(kNazwa, QStringLiteral("--mode goes with --fence"));
   TDokument dok;
   if (const int kod = OtworzDokumentCli(dok, poz[0])) return kod;
   if (!UstalWarstwe(dok, o)) return 1;
@@ -52,9 +52,10 @@ int Wykonaj(const QStringList& a) {
   } else {
     zbior = ElementyOznaczone(dok);
   }
-  bool odmowa = false;
-  const std::size_t n = ZmienAtrybutyZbioru(dok, zbior, o.Atrybuty, &odmowa);
-  if (odmowa) return 1;  // the message has been printed; OUT is not written
+  std::size_t odrzucone = 0;
+  const std::size_t n = ZmienAtrybutyZbioru(dok, zbior, o.Atrybuty, &odrzucone);
+  // A label beyond what a document holds: nothing is written.
+  if (odrzucone) return Blad(QStringLiteral("Niepoprawna wartość liczbowa!"));
   if (const int kod = ZapiszDokumentCli(dok, poz[1])) return kod;
   Wypisz(QStringLiteral("Zmieniono %1 elementów").arg(n));
   return 0;
@@ -74,9 +75,8 @@ const std::string kOpis =
         "      change puts the element at the end of the new layer's chain. OUT is saved and\n"
         "      \"Zmieniono N elementów\" printed (N elements actually changed).") +
     kOpisAtrybutow +
-    "\n      Exit 1 with the read message of DOC, \"Nie ma warstwy „NAME”.\", \"Wartość poza zakresem!\" (a\n"
-    "      height, radius or resulting text width beyond what a document holds; nothing changed, OUT not\n"
-    "      written) or \"Błąd zapisu do pliku!\".";
+    "\n      Exit 1 with the read message of DOC, \"Nie ma warstwy „NAME”.\", \"Niepoprawna wartość liczbowa!\"\n"
+    "      (a text or point label too large for a document; nothing written) or \"Błąd zapisu do pliku!\".";
 
 const TRejestracja rejestracja{{kNazwa, kSkladnia.c_str(), kOpis.c_str(), Wykonaj}};
 

@@ -60,8 +60,11 @@ int Wykonaj(const QStringList& a) {
     }
   }
   if (poz.size() != 2) return BladUzycia(kNazwa, QStringLiteral("expected DOC.plr OUT.png"));
-  QStringList wejscia = {poz[0]};
-  for (const auto& [tiff, obraz] : rastry) wejscia << obraz << (tiff ? QString() : SciezkaDan(obraz));
+  QStringList wejscia{poz[0]};
+  for (const auto& [tiff, obraz] : rastry) {
+    wejscia.append(obraz);
+    if (!tiff) wejscia.append(SciezkaDan(obraz));
+  }
   if (const int kod = WyjscieNieJestWejsciem(kNazwa, poz[1], wejscia)) return kod;
 
   TDokument dok;

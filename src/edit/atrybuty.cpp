@@ -1,10 +1,11 @@
 #include "edit/atrybuty.h"
 
+#include <cmath>
+
 #include "edit/modyfikacja.h"
 #include "edit/pomiar.h"
 #include "model/cp1250.h"
 #include "model/granice.h"
-#include "model/komunikaty.h"
 
 namespace planora {
 namespace {
@@ -34,7 +35,7 @@ bool Opis(T* e, std::string& tekst, std::int64_t& wysokosc, const TAtrybuty& a, 
   }
   if (a.Justowanie) z |= Ustaw(e->Justowanie, *a.Justowanie, wykonaj);
   if (a.Czcionka) z |= Ustaw(e->Czcionka, *a.Czcionka, wykonaj);
-  if (a.Wysokosc) z |= Ustaw(wysokosc, *a.Wysokosc, wykonaj);
+  if (a.Wysokosc) z |= Ustaw(wysokosc, Zaokraglij(*a.Wysokosc), wykonaj);
   return z;
 }
 
@@ -56,7 +57,7 @@ bool ZmienTresc(TElement* e, const TAtrybuty& a, bool wykonaj) {
     const bool opis = Opis(p, p->Numer, p->OpisWysokosc, a, wykonaj);
     if (opis && wykonaj) p->OpisSzerokosc = SzerokoscTekstu(p->Numer, p->Czcionka, p->OpisWysokosc);
     z |= opis;
-    if (a.Rozmiar) z |= Ustaw(p->Wielkosc, *a.Rozmiar, wykonaj);
+    if (a.Rozmiar) z |= Ustaw(p->Wielkosc, Zaokraglij(*a.Rozmiar), wykonaj);
     if (z && wykonaj) UstalZakres(p);
   } else if (e->Typ == reTekst) {
     auto* t = static_cast<TTekst*>(e);
@@ -70,19 +71,22 @@ bool ZmienTresc(TElement* e, const TAtrybuty& a, bool wykonaj) {
   return z;
 }
 
-// Whether the element, changed, is still one a document can hold (its width
-// and extent are computed on a copy first). Only points and texts take
-// values that could break the limits.
-bool ZmianaDopuszczalna(TElement* e, const TAtrybuty& a) {
-  if (!e || e->Warstwa == 0 || (e->Typ != rePunkt && e->Typ != reTekst) || !ZmienTresc(e, a, false)) return true;
-  const TRekord kopia(KopiujDokladnie(e));
-  ZmienTresc(kopia.get(), a, true);
-  return RekordDopuszczalny(kopia.get());
+}  // namespace
+
+std::optional<long double> DodatnieJednostki(std::optional<double> metry) {
+  if (!metry || !(*metry > 0)) return std::nullopt;
+  const long double j = static_cast<long double>(*metry) * JednostekNaMetr;
+  if (!WartoscDopuszczalna(j) || Zaokraglij(j) <= 0) return std::nullopt;
+  return j;
 }
 
-const QString kPozaZakresem = QStringLiteral("Wartość poza zakresem!");
-
-}  // namespace
+bool RownaWartosc(std::int64_t zapisana, long double jednostki) {
+  // The typed decimal reaches here through a double: within its relative
+  // precision of the whole number it names, it is that number.
+  const long double r = std::nearbyint(jednostki);
+  if (std::fabs(jednostki - r) > std::fabs(jednostki) * 0x1p-50L) return false;
+  return r == static_cast<long double>(zapisana);
+}
 
 QStringList InformacjaOElemencie(const TDokument& dok, const TElement* e) {
   QStringList w;
@@ -156,36 +160,45 @@ QStringList InformacjaOElemencie(const TDokument& dok, const TElement* e) {
   return w;
 }
 
-bool ZmienAtrybuty(TDokument& dok, TElement* e, const TAtrybuty& a) {
+bool ZmienAtrybuty(TDokument& dok, TElement* e, const TAtrybuty& a, bool* odrzucony) {
+  if (odrzucony) *odrzucony = false;
   // Reference-file content (layer 0) is shown, never changed.
   if (!e || e->Warstwa == 0) return false;
-  if (!ZmianaDopuszczalna(e, a)) {
-    Komunikat(kPozaZakresem);
-    return false;
-  }
   bool z = false;
   if (ZmienTresc(e, a, false)) {
-    dok.PrzedZmiana(e);
-    ZmienTresc(e, a, true);
-    dok.PoZmianie(e);
-    z = true;
+    if (e->Typ == rePunkt || e->Typ == reTekst) {
+      // A label width follows the text and height: made on a copy, checked,
+      // then taken whole.
+      TRekord nowy(KopiujDokladnie(e));
+      ZmienTresc(nowy.get(), a, true);
+      if (RekordDopuszczalny(nowy.get())) {
+        dok.PrzedZmiana(e);
+        ZamienTresc(e, nowy.get());
+        dok.PoZmianie(e);
+        z = true;
+      } else if (odrzucony) {
+        *odrzucony = true;
+      }
+    } else {
+      dok.PrzedZmiana(e);
+      ZmienTresc(e, a, true);
+      dok.PoZmianie(e);
+      z = true;
+    }
   }
   if (a.Warstwa && *a.Warstwa >= 1 && *a.Warstwa < static_cast<int>(dok.TWar.size()))
     z = dok.PrzeniesNaWarstwe(e, *a.Warstwa) || z;
   return z;
 }
 
-std::size_t ZmienAtrybutyZbioru(TDokument& dok, const TListaElementow& zbior, const TAtrybuty& a, bool* odmowa) {
-  if (odmowa) *odmowa = false;
-  for (TElement* e : zbior)
-    if (!ZmianaDopuszczalna(e, a)) {
-      Komunikat(kPozaZakresem);
-      if (odmowa) *odmowa = true;
-      return 0;
-    }
+std::size_t ZmienAtrybutyZbioru(TDokument& dok, const TListaElementow& zbior, const TAtrybuty& a,
+                                std::size_t* odrzucone) {
   std::size_t n = 0;
-  for (TElement* e : zbior)
-    if (ZmienAtrybuty(dok, e, a)) ++n;
+  for (TElement* e : zbior) {
+    bool odrzucony = false;
+    if (ZmienAtrybuty(dok, e, a, &odrzucony)) ++n;
+    if (odrzucony && odrzucone) ++*odrzucone;
+  }
   return n;
 }
 
@@ -202,8 +215,8 @@ bool SpelniaKryteria(const TDokument& dok, const TElement* e, const TAtrybuty& k
   if (k.Tekst && (punkt ? p->Numer : t->Tekst) != *k.Tekst) return false;
   if (k.Justowanie && (punkt ? p->Justowanie : t->Justowanie) != *k.Justowanie) return false;
   if (k.Czcionka && (punkt ? p->Czcionka : t->Czcionka) != *k.Czcionka) return false;
-  if (k.Wysokosc && (punkt ? p->OpisWysokosc : t->Wysokosc) != *k.Wysokosc) return false;
-  if (k.Rozmiar && !(punkt && p->Wielkosc == *k.Rozmiar)) return false;
+  if (k.Wysokosc && !RownaWartosc(punkt ? p->OpisWysokosc : t->Wysokosc, *k.Wysokosc)) return false;
+  if (k.Rozmiar && !(punkt && RownaWartosc(p->Wielkosc, *k.Rozmiar))) return false;
   return true;
 }
 

@@ -110,27 +110,20 @@ QString TWynikImportu::Komunikat() const {
 
 TWynikImportu ImportujPunkty(TDokument& dok, const QString& plik, const TUstawieniaImportu& u) {
   TWynikImportu w;
-  // A device or a pipe could not be read twice, or would never end.
+  // Only a regular file: a device or a pipe could be read for ever.
   QFile f;
   if (!JestPlikiem(plik) || !OtworzDoOdczytu(f, plik)) {
     w.Stan = TWynikImportu::NieMoznaOtworzyc;
     return w;
   }
-  QByteArray kopia;
-  std::string_view dane;
-  if (f.size() > 0) {
-    if (const uchar* m = f.map(0, f.size())) {
-      dane = std::string_view(reinterpret_cast<const char*>(m), static_cast<std::size_t>(f.size()));
-    } else {
-      kopia = f.readAll();
-      if (f.error() != QFileDevice::NoError) {
-        w.Stan = TWynikImportu::NieMoznaOtworzyc;
-        return w;
-      }
-      dane = std::string_view(kopia.constData(), static_cast<std::size_t>(kopia.size()));
-    }
+  // Both passes read one copy: a file changed or cut short meanwhile (a
+  // mapping would fault on a truncated file) cannot make them differ.
+  const QByteArray kopia = f.readAll();
+  if (f.error() != QFileDevice::NoError) {
+    w.Stan = TWynikImportu::NieMoznaOtworzyc;
+    return w;
   }
-  return ImportujPunkty(dok, dane, u);
+  return ImportujPunkty(dok, std::string_view(kopia.constData(), static_cast<std::size_t>(kopia.size())), u);
 }
 
 TWynikImportu ImportujPunkty(TDokument& dok, std::string_view dane, const TUstawieniaImportu& u) {

@@ -157,11 +157,9 @@ bool ZrzucSekcje(TDokument& dok, const TOpcjeZrzutu& z, WorldCoord x1, WorldCoor
         t->Wysokosc = h;
         t->Warstwa = static_cast<std::uint16_t>(dok.AktywnaWarstwa);
         t->Kolor = o.KolorSekcji;
-        // A text that could be too wide (a glyph taken as at most eight heights) is not measured.
-        const bool szeroki = static_cast<long double>(h < 0 ? -h : h) * 8 * godlo.size() >
-                             static_cast<long double>(MaksWartoscGeometrii);
-        if (!szeroki) t->Szerokosc = SzerokoscTekstu(godlo, czcionka, h);
-        if (szeroki || !ElementDopuszczalny(t)) {
+        // A width past the limits saturates and is refused with the rest.
+        t->Szerokosc = SzerokoscTekstu(godlo, czcionka, h);
+        if (!ElementDopuszczalny(dok, t)) {
           Zwolnij(godla);
           Komunikat(pozaZakresem);
           return false;

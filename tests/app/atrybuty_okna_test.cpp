@@ -80,6 +80,44 @@ TEST_F(OknaAtrybutow, InformacjaPoWskazaniu) {
   EXPECT_EQ(N().Podpowiedz, QString());
 }
 
+// Each kind picked on the map shows its own layout.
+TEST_F(OknaAtrybutow, InformacjaKazdegoRodzaju) {
+  struct Przypadek {
+    WorldCoord X, Y;  // a click on the element
+    const char* Pierwsza;
+    int Linii;
+  };
+  Krok([&] {
+    test::Polilinia(d, 1, {{-100000, -100000}, {-100000, -50000}}, reLinia);
+    test::Polilinia(d, 1, {{-50000, -100000}, {-50000, -50000}});
+    test::Polilinia(d, 1, {{0, -100000}, {0, -50000}, {20000, -50000}}, reWielokat);
+    test::Polilinia(d, 1, {{50000, -100000}, {50000, -50000}, {70000, -50000}, {70000, -100000}, {50000, -100000}},
+                    reProstokat);
+    test::Punkt(d, 1, 150000, 0, "7");
+    test::Tekst(d, 1, 150000, 100000, 20000, 30000);
+    test::Okrag(d, 1, 0, 200000, 20000);
+    test::Luk(d, 1, 150000, 250000, 20000, 0, 1.5L);
+    return test::Symbol(d, 1, {test::LiniaLuzem({{250000, 0}, {250000, 50000}})});
+  });
+  N().Przerysuj();
+  const Przypadek tabela[] = {
+      {-100000, -75000, "Typ obiektu: LINIA", 8},   {-50000, -75000, "Typ obiektu: POLILINIA", 8},
+      {0, -75000, "Typ obiektu: WIELOKĄT", 9},      {50000, -75000, "Typ obiektu: PROSTOKĄT", 11},
+      {150000, 0, "Typ obiektu: PUNKT", 12},        {160000, 115000, "Typ obiektu: TEKST", 9},
+      {20000, 200000, "Typ obiektu: OKRĄG", 8},     {170000, 250000, "Typ obiektu: ŁUK", 10},
+      {250000, 25000, "Typ obiektu: SYMBOL", 6},
+  };
+  Polecenie("NarzInfo");
+  for (const auto& p : tabela) {
+    Klik(p.X, p.Y);
+    auto* w = okno->findChild<TFormInformacja*>();
+    ASSERT_NE(w, nullptr);
+    const QStringList linie = w->Tekst->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_EQ(linie.value(0), QString::fromUtf8(p.Pierwsza));
+    EXPECT_EQ(linie.size(), p.Linii) << p.Pierwsza;
+  }
+}
+
 // Red and width 3 applied to a circle, a text and a line: the circle and the
 // line take both, the text only the colour; one undo step.
 TEST_F(OknaAtrybutow, ModyfikacjaZaznaczeniaMieszanego) {
@@ -242,7 +280,7 @@ TEST_F(OknaAtrybutow, TypLiniiWOknieGlownym) {
   QComboBox* c = okno->ComboTypuLinii();
   ASSERT_NE(dynamic_cast<TComboTypyLinii*>(c), nullptr);
   EXPECT_EQ(c->count(), 6);
-  EXPECT_EQ(c->itemText(0), QStringLiteral("Jak warstwa"));
+  EXPECT_EQ(c->itemText(0), QStringLiteral("Domyślny"));
   EXPECT_EQ(c->width(), 125);
   c->setCurrentIndex(3);
   Q_EMIT c->activated(3);

@@ -277,8 +277,11 @@ TEST(OknoGlowneNazwy, DostepneNazwyIKlawiszHome) {
   {
     TFPlanora okno;
     EXPECT_EQ(okno.Rys()->accessibleName(), QStringLiteral("mapa"));
-    for (QWidget* w : okno.findChildren<QWidget*>())
-      if (w->objectName() == QStringLiteral("ComboWarstwMain")) EXPECT_FALSE(w->accessibleName().isEmpty());
+    for (QWidget* w : okno.findChildren<QWidget*>()) {
+      if (w->objectName() == QStringLiteral("ComboWarstwMain")) {
+        EXPECT_FALSE(w->accessibleName().isEmpty());
+      }
+    }
     const QAction* a = okno.Akcja(QStringLiteral("ActCalosc"));
     EXPECT_EQ(a->toolTip(), QStringLiteral("Całość (Home)"));
     EXPECT_EQ(a->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Home"));

@@ -102,6 +102,21 @@ TEST_F(Precyzyjne, KatOdPunktowStartowych) {
   EXPECT_EQ(Wierzcholki(d.Linie.Ostatni), (Odcinek{{-25000, 0}, {-25000, 25000}}));
 }
 
+// The last two points (0, 0) then (10 m, 0): the direction back is 200
+// grads; 10 m at 100 grads added gives (10 m, -10 m), subtracted (10 m, 10 m).
+TEST_F(Precyzyjne, KatOdOstatnichDwochPunktow) {
+  Okno();
+  for (const auto& [tryb, y] : {std::pair{3, -100000LL}, std::pair{5, 100000LL}}) {
+    Polecenie("RysujPoliLinia");
+    Klik(0, 0);
+    Klik(100000, 0);
+    Wpisz(tryb, "10", "100");
+    Klik(0, 0, Qt::RightButton);
+    EXPECT_EQ(Wierzcholki(d.Linie.Ostatni), (Odcinek{{0, 0}, {100000, 0}, {100000, y}})) << tryb;
+  }
+  EXPECT_EQ(d.Linie.Liczba, 2u);
+}
+
 TEST_F(Precyzyjne, KatMinusOdPunktowStartowych) {
   Okno();
   Polecenie("RysujPoliLinia");
@@ -231,6 +246,11 @@ TEST_F(Precyzyjne, OgrodzenieIPrzesuniecie) {
   Wpisz(1, "30", "30");
   Wpisz(2, "0.0001", "-0.0001");
   EXPECT_EQ(Wierzcholki(l), (Odcinek{{300001, 299999}, {300001, 399999}}));
+  Polecenie("ModyfikujKopiuj");
+  Wpisz(1, "30", "30");
+  Wpisz(4, "1", "0");  // 1 m north
+  ASSERT_EQ(d.Linie.Liczba, 2u);
+  EXPECT_EQ(Wierzcholki(d.Linie.Ostatni), (Odcinek{{310001, 299999}, {310001, 399999}}));
 }
 
 // While navigation runs "OK" does nothing; a point no tool used is dropped
@@ -328,6 +348,9 @@ TEST_F(Zmierz, KatAzymutIWspolrzedne) {
   Klik(0, 0);
   Klik(17000, 3000);  // 11.11997... grads
   EXPECT_EQ(Pola(r), QStringList({"11.12", "388.88"}));
+  Klik(5000, 5000);
+  Klik(5000, 5000);  // one point twice: no direction
+  EXPECT_EQ(Pola(r), QStringList({"—", "—"}));
 
   QTest::mouseClick(r->Tryby[4], Qt::LeftButton);
   EXPECT_EQ(r->Etykieta1->text(), QStringLiteral("x:"));

@@ -39,7 +39,9 @@ class OknaPunktowISymboli : public test::OknoEdycji {
     Polecenie(polecenie);
     T* w = okno->findChild<T*>();
     EXPECT_NE(w, nullptr);
-    if (w) EXPECT_TRUE(w->isVisible());
+    if (w) {
+      EXPECT_TRUE(w->isVisible());
+    }
     return w;
   }
   // Near the left end: a check box reacts on its box and label only.
@@ -124,6 +126,8 @@ TEST_F(OknaPunktowISymboli, ImportWindow) {
   EXPECT_EQ(d.Punkty.Liczba, 3u);
   Kliknij(w->Anuluj);
   EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(d.Dziennik().Wlaczony());
+  EXPECT_EQ(d.Dziennik().ZmianyPozaKrokiem(), 0u);
 }
 
 TEST_F(OknaPunktowISymboli, ExportWindow) {
@@ -203,7 +207,9 @@ TEST_F(OknaPunktowISymboli, SymbolWindowAndTool) {
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Symbole"));
   EXPECT_EQ(w->Siatka->horizontalHeaderItem(0)->text(), QStringLiteral("Nazwa"));
   EXPECT_EQ(w->Siatka->horizontalHeaderItem(1)->text(), QStringLiteral("Opis"));
-  EXPECT_EQ(w->Siatka->columnWidth(0), 41);
+  // 41 pixels at least, and never narrower than its header.
+  EXPECT_GE(w->Siatka->columnWidth(0), 41);
+  EXPECT_GE(w->Siatka->columnWidth(0), w->Siatka->horizontalHeader()->sectionSizeHint(0));
   EXPECT_EQ(w->AktywnaNazwa->text(), QStringLiteral("Brak"));
   EXPECT_EQ(w->AktywnyOpis->text(), QStringLiteral("Brak"));
   Kliknij(w->Aktywuj);
@@ -226,7 +232,8 @@ TEST_F(OknaPunktowISymboli, SymbolWindowAndTool) {
   EXPECT_FALSE(N().PunktWstawienia);
   EXPECT_EQ(rys->Bitmapa(), czysta);
 
-  TOkrag* o = d.NowyOkrag(1, 50000, 0, 20000);
+  TOkrag* o = d.NowyOkrag(1, 50000, 0, 20000);  // made by the test, outside any step
+  const auto poza = d.Dziennik().ZmianyPozaKrokiem();
   DodajDoZaznaczenia(d, o);
   Klik(0, 0);  // the tool still runs
   w->Nazwa->setText(QStringLiteral("Koło"));
@@ -263,6 +270,7 @@ TEST_F(OknaPunktowISymboli, SymbolWindowAndTool) {
   ASSERT_EQ(w->Siatka->rowCount(), 1);
   EXPECT_EQ(w->Siatka->item(0, 1)->text(), QStringLiteral("Studzienka"));
   EXPECT_EQ(komunikaty.lista.size(), 2);
+  EXPECT_EQ(d.Dziennik().ZmianyPozaKrokiem(), poza);
 }
 
 TEST_F(OknaPunktowISymboli, SectionDumpTool) {
@@ -328,6 +336,7 @@ TEST_F(OknaPunktowISymboli, SectionDumpTool) {
   EXPECT_EQ(komunikaty.lista, QStringList{"Warstwa aktywna zablokowana!"});
   EXPECT_EQ(d.Linie.Liczba, n);
   EXPECT_EQ(rys->Bitmapa(), mapa);
+  EXPECT_EQ(d.Dziennik().ZmianyPozaKrokiem(), 0u);
 }
 
 }  // namespace

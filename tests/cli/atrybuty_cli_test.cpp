@@ -82,6 +82,8 @@ TEST_F(CliAtrybuty, Select) {
   EXPECT_EQ(w.Wyjscie, QString::fromUtf8("Zaznaczono 1 elementów"));  // line types: linear elements only
   w = Uruchom({"select", Plik("dok.plr"), Plik("b.plr"), "--kolor", "0xFF0000"});
   EXPECT_EQ(w.Wyjscie, QString::fromUtf8("Zaznaczono 0 elementów"));
+  w = Uruchom({"select", Plik("dok.plr"), Plik("b.plr"), "--wysokosc", "2.50004"});  // exact: no height is that
+  EXPECT_EQ(w.Wyjscie, QString::fromUtf8("Zaznaczono 0 elementów"));
 
   w = Uruchom({"select", Plik("dok.plr"), Plik("c.plr"), "--warstwa", "Nie ma"});
   EXPECT_EQ(w.Kod, 1);
@@ -144,6 +146,11 @@ TEST_F(CliAtrybuty, Modify) {
         {"modify", Plik("dok.plr"), Plik("c.plr"), "--grubosc", "21"}})
     EXPECT_EQ(Uruchom(zle).Kod, 2) << zle.join(' ').toStdString();
   EXPECT_EQ(Uruchom({"modify", Plik("dok.plr"), Plik("c.plr"), "--warstwa", "X"}).Kod, 1);
+  // A text height whose label width no document holds: nothing written.
+  w = Uruchom({"modify", Plik("dok.plr"), Plik("c.plr"), "--wysokosc", "100000000000000"});
+  EXPECT_EQ(w.Kod, 1);
+  EXPECT_EQ(w.Bledy, QString::fromUtf8("Niepoprawna wartość liczbowa!"));
+  EXPECT_EQ(Uruchom({"modify", Plik("dok.plr"), Plik("c.plr"), "--wysokosc", "200000000000000"}).Kod, 2);
   EXPECT_EQ(Uruchom({"modify", Plik("dok.plr"), QDir(katalog.path()).filePath("brak/c.plr"), "--grubosc", "2"}).Kod,
             1);
   EXPECT_FALSE(QFileInfo::exists(Plik("c.plr")));

@@ -38,15 +38,11 @@ class CliWyjscia : public ::testing::Test {
     ASSERT_EQ(test::UruchomCli({"dump", dok_}).Kod, 0);
     ASSERT_TRUE(Zapisz(Sciezka("dok.json"), test::UruchomCli({"dump", dok_}).Wyjscie.toUtf8()));
     ASSERT_EQ(test::UruchomCli({"export-ewmapa", dok_, Sciezka("dok.ew"), "--scale", "500"}).Kod, 0);
-    ASSERT_TRUE(Zapisz(Sciezka("lista.txt"), "7 1 2\r\n"));
-    ASSERT_TRUE(Zapisz(Sciezka("~OsnDane"), test::RekordOsnowy("Rz", 1, 1, 10, 20)));
-    std::vector<TSymbolWzorzec> b(1);
-    b[0].Nazwa.assign(1, 'S');
-    DodajDoWzorca(&b[0], test::Okrag(1, 0, 0, 10));
-    ASSERT_TRUE(TWejWyj().ZapiszBiblioteke(b, Sciezka("lib.psm")));
+    ASSERT_EQ(test::UruchomCli({"symbol-create", dok_, Sciezka("dok.psm"), "--name", "A", "--at", "0", "0"}).Kod, 0);
     ASSERT_TRUE(test::ZapiszTiff(Sciezka("geo.tif"), test::TTiffTestowy{}));
-    ASSERT_TRUE(test::ObrazRgb(4, 3).save(Sciezka("plan.png"), "PNG"));
-    ASSERT_TRUE(Zapisz(Sciezka("plan.dan"), "RZECZX1=0\nRZECZY1=0\nRZECZX2=10\nRZECZY2=10\n"));
+    ASSERT_TRUE(test::ObrazRgb(6, 4).save(Sciezka("plan.png")));
+    ASSERT_TRUE(Zapisz(Sciezka("plan.dan"), "RZECZX1=10\nRZECZY1=20\nRZECZX2=14\nRZECZY2=26\n"));
+    ASSERT_TRUE(Zapisz(Sciezka("~OsnDane"), test::RekordOsnowy("Rz", 1, 1, 10, 20)));
   }
   QString Sciezka(const QString& nazwa) const { return kat_.filePath(nazwa); }
 
@@ -58,7 +54,9 @@ TEST_F(CliWyjscia, WyjscieBedaceWejsciemJestOdrzucane) {
   ASSERT_EQ(::symlink(dok_.toUtf8().constData(), Sciezka("lacze.plr").toUtf8().constData()), 0);
   ASSERT_EQ(::link(dok_.toUtf8().constData(), Sciezka("twarde.plr").toUtf8().constData()), 0);
   const QString inna = kat_.path() + QStringLiteral("/obiekt/../dok.plr");
-  const QString json = Sciezka("dok.json"), ew = Sciezka("dok.ew"), slownik = Sciezka("slownik.txt");
+  const QString json = Sciezka("dok.json"), ew = Sciezka("dok.ew"), slownik = Sciezka("slownik.txt"),
+                psm = Sciezka("dok.psm");
+  const QString tif = Sciezka("geo.tif"), png = Sciezka("plan.png");
   const QStringList przypadki[] = {
       {"export-dxf", dok_, dok_},
       {"export-dxf", dok_, Sciezka("lacze.plr")},
@@ -72,29 +70,27 @@ TEST_F(CliWyjscia, WyjscieBedaceWejsciemJestOdrzucane) {
       {"import-ewmapa", ew, dok_, "--scale", "500", "--into", dok_},
       {"load-object", Sciezka("obiekt"), Sciezka("obiekt/xy.osn")},
       {"load-object", Sciezka("obiekt"), dok_, "--into", inna},
-      {"select", dok_, Sciezka("lacze.plr")},
-      {"modify", dok_, inna, "--kolor", "0xFF0000"},
-      {"print", dok_, dok_, "--area", "0", "0", "1", "1", "--fit"},
-      {"export-points", dok_, Sciezka("twarde.plr")},
-      {"import-points", Sciezka("lista.txt"), Sciezka("lista.txt")},
-      {"import-points", Sciezka("lista.txt"), dok_, "--into", Sciezka("lacze.plr")},
-      {"dump-sections", dok_, dok_, "--rect", "0", "0", "1000", "1000"},
-      {"symbol-create", dok_, Sciezka("lacze.plr"), "--name", "A", "--at", "0", "0"},
-      {"symbol-place", dok_, Sciezka("lib.psm"), "S", "1", "1", Sciezka("lib.psm")},
-      {"symbol-place", dok_, Sciezka("lib.psm"), "S", "1", "1", inna},
+      {"import-points", slownik, slownik},
+      {"import-points", slownik, dok_, "--into", inna},
+      {"export-points", dok_, Sciezka("lacze.plr")},
+      {"dump-sections", dok_, dok_, "--rect", "5600000", "6500000", "5602500", "6504000"},
+      {"symbol-create", dok_, Sciezka("twarde.plr"), "--name", "B", "--at", "0", "0"},
+      {"symbol-place", dok_, psm, "A", "0", "0", psm},
+      {"symbol-place", dok_, psm, "A", "0", "0", inna},
+      {"select", dok_, inna, "--tekst", "1"},
+      {"modify", Sciezka("lacze.plr"), dok_, "--grubosc", "2"},
+      {"raster-export", tif, "--tiff", tif},
+      {"raster-export", png, "--dan", Sciezka("plan.dan")},
+      {"render", dok_, png, "--raster-dan", png},
+      {"render", dok_, Sciezka("plan.dan"), "--raster-tiff", tif, "--raster-dan", png},
+      {"print", dok_, Sciezka("twarde.plr"), "--area", "0", "0", "1", "1", "--fit"},
       {"network-load", Sciezka("~OsnDane"), Sciezka("~OsnDane")},
-      {"network-load", Sciezka("~OsnDane"), dok_, "--into", dok_},
-      {"network-select", dok_, dok_, "--rect", "0", "0", "1", "1"},
-      {"raster-export", Sciezka("geo.tif"), "--tiff", Sciezka("geo.tif")},
-      {"raster-export", Sciezka("plan.png"), "--dan", Sciezka("plan.dan")},
-      {"render", dok_, Sciezka("plan.png"), "--raster-dan", Sciezka("plan.png")},
-      {"render", dok_, Sciezka("plan.dan"), "--raster-dan", Sciezka("plan.png")},
+      {"network-load", Sciezka("~OsnDane"), inna, "--into", dok_},
+      {"network-select", dok_, Sciezka("lacze.plr"), "--rect", "0", "0", "1", "1"},
   };
   const QByteArray dok = Czytaj(dok_), js = Czytaj(json), e = Czytaj(ew), sl = Czytaj(slownik),
-                   osn = Czytaj(Sciezka("obiekt/xy.osn"));
-  const QStringList inne = {"lista.txt", "~OsnDane", "lib.psm", "geo.tif", "plan.png", "plan.dan"};
-  std::vector<QByteArray> tresci;
-  for (const QString& n : inne) tresci.push_back(Czytaj(Sciezka(n)));
+                   osn = Czytaj(Sciezka("obiekt/xy.osn")), lib = Czytaj(psm), t = Czytaj(tif), pn = Czytaj(png),
+                   dan = Czytaj(Sciezka("plan.dan")), osndane = Czytaj(Sciezka("~OsnDane"));
   for (const QStringList& a : przypadki) {
     const test::TWynikCli w = test::UruchomCli(a);
     EXPECT_EQ(w.Kod, 2) << a.join(' ').toStdString() << ": " << w.Bledy.toStdString();
@@ -105,10 +101,14 @@ TEST_F(CliWyjscia, WyjscieBedaceWejsciemJestOdrzucane) {
   EXPECT_EQ(Czytaj(ew), e);
   EXPECT_EQ(Czytaj(slownik), sl);
   EXPECT_EQ(Czytaj(Sciezka("obiekt/xy.osn")), osn);
-  for (std::size_t i = 0; i < tresci.size(); ++i) EXPECT_EQ(Czytaj(Sciezka(inne[i])), tresci[i]) << inne[i].toStdString();
-  // A new output beside the input is fine; so is a ".dan" beside an image read by its tags.
+  EXPECT_EQ(Czytaj(psm), lib);
+  EXPECT_EQ(Czytaj(tif), t);
+  EXPECT_EQ(Czytaj(png), pn);
+  EXPECT_EQ(Czytaj(Sciezka("plan.dan")), dan);
+  EXPECT_EQ(Czytaj(Sciezka("~OsnDane")), osndane);
+  // A new output beside the input is fine; so is the ".dan" beside an image placed by its tags.
   EXPECT_EQ(test::UruchomCli({"export-dxf", dok_, Sciezka("dok.dxf")}).Kod, 0);
-  EXPECT_EQ(test::UruchomCli({"raster-export", Sciezka("geo.tif"), "--tiff", Sciezka("geo.dan")}).Kod, 0);
+  EXPECT_EQ(test::UruchomCli({"raster-export", tif, "--tiff", Sciezka("geo.dan")}).Kod, 0);
 }
 
 // Bytes as a shell word: printf writes them, so the run gets them unchanged.
@@ -175,12 +175,15 @@ TEST_F(CliWyjscia, NazwyWWindows1250SaCzytaneIZapisywaneBezZmian) {
   const QByteArray obiekt = folder + "obiekt \x9C";
   ASSERT_EQ(::mkdir(obiekt.constData(), 0755), 0);
   ASSERT_TRUE(ZapiszPod(obiekt + "/xy.osn", Czytaj(Sciezka("obiekt/xy.osn"))));
+  ASSERT_TRUE(ZapiszPod(folder + lodz + ".txt", "1 5600100 6500200\r\n"));
+  ASSERT_TRUE(ZapiszPod(folder + lodz + ".tif", Czytaj(Sciezka("geo.tif"))));
+  ASSERT_TRUE(ZapiszPod(folder + "mapa \x9C.png", Czytaj(Sciezka("plan.png"))));
+  ASSERT_TRUE(ZapiszPod(folder + "mapa \x9C.dan", Czytaj(Sciezka("plan.dan"))));
+  ASSERT_TRUE(ZapiszPod(folder + lodz + ".osn", Czytaj(Sciezka("~OsnDane"))));
 
-  const QByteArray osndane = folder + lodz + ".osn";
-  ASSERT_TRUE(ZapiszPod(osndane, Czytaj(Sciezka("~OsnDane"))));
   struct {
     std::vector<QByteArray> Argumenty;
-    QByteArray Wynik;  // the name the output must have; empty: prints only
+    QByteArray Wynik;  // the name the output must have; empty: it prints only
   } przypadki[] = {
       {{"build", json, plr}, plr},
       {{"export-dxf", plr, folder + lodz + ".dxf"}, folder + lodz + ".dxf"},
@@ -188,17 +191,23 @@ TEST_F(CliWyjscia, NazwyWWindows1250SaCzytaneIZapisywaneBezZmian) {
       {{"export-ewmapa", plr, folder + lodz + ".ew", "--scale", "500"}, folder + lodz + ".ew"},
       {{"renumber", plr, QFile::encodeName(Sciezka("slownik.txt")), folder + lodz + "2.plr"}, folder + lodz + "2.plr"},
       {{"load-object", obiekt, folder + "obiekt \x9C.plr"}, folder + "obiekt \x9C.plr"},
+      {{"import-points", folder + lodz + ".txt", folder + lodz + "3.plr"}, folder + lodz + "3.plr"},
+      {{"export-points", folder + lodz + "3.plr", folder + lodz + "p.txt"}, folder + lodz + "p.txt"},
+      {{"dump-sections", plr, folder + lodz + "4.plr", "--rect", "5600000", "6500000", "5602500", "6504000"},
+       folder + lodz + "4.plr"},
+      {{"symbol-create", plr, folder + lodz + ".psm", "--name", "A", "--at", "0", "0"}, folder + lodz + ".psm"},
+      {{"symbol-place", plr, folder + lodz + ".psm", "A", "1", "2", folder + lodz + "5.plr"}, folder + lodz + "5.plr"},
+      {{"raster-export", folder + "mapa \x9C.png", "--dan", folder + "mapa \x9C.tif"}, folder + "mapa \x9C.tif"},
+      {{"render", plr, folder + "mapa \x9C 2.png", "--raster-tiff", folder + lodz + ".tif", "--raster-dan",
+        folder + "mapa \x9C.png", "--size", "20x20"},
+       folder + "mapa \x9C 2.png"},
+      {{"select", plr, folder + lodz + "6.plr"}, folder + lodz + "6.plr"},
+      {{"modify", plr, folder + lodz + "7.plr", "--kolor", "0xFF0000"}, folder + lodz + "7.plr"},
+      {{"print", plr, folder + lodz + ".pdf", "--area", "0", "0", "5", "5", "--fit"}, folder + lodz + ".pdf"},
+      {{"network-load", folder + lodz + ".osn", folder + lodz + "8.plr"}, folder + lodz + "8.plr"},
+      {{"network-select", plr, folder + lodz + ".zazn", "--rect", "0", "0", "1", "1"}, folder + lodz + ".zazn"},
       {{"observations", obiekt, "1001"}, {}},
       {{"info", plr, "0.5", "1"}, {}},
-      {{"select", plr, folder + lodz + "s.plr"}, folder + lodz + "s.plr"},
-      {{"modify", plr, folder + lodz + "m.plr", "--kolor", "0xFF0000"}, folder + lodz + "m.plr"},
-      {{"print", plr, folder + lodz + ".pdf", "--area", "0", "0", "5", "5", "--fit"}, folder + lodz + ".pdf"},
-      {{"export-points", plr, folder + lodz + ".txt"}, folder + lodz + ".txt"},
-      {{"import-points", folder + lodz + ".txt", folder + lodz + "i.plr"}, folder + lodz + "i.plr"},
-      {{"symbol-create", plr, folder + lodz + ".psm", "--name", "A", "--at", "0", "0"}, folder + lodz + ".psm"},
-      {{"symbol-place", plr, folder + lodz + ".psm", "A", "1", "1", folder + lodz + "p.plr"}, folder + lodz + "p.plr"},
-      {{"network-load", osndane, folder + lodz + "o.plr"}, folder + lodz + "o.plr"},
-      {{"network-select", plr, folder + lodz + ".zazn", "--rect", "0", "0", "1", "1"}, folder + lodz + ".zazn"},
   };
   for (const auto& p : przypadki) {
     const test::TWynikCli w = UruchomBajty(p.Argumenty);
@@ -207,16 +216,25 @@ TEST_F(CliWyjscia, NazwyWWindows1250SaCzytaneIZapisywaneBezZmian) {
     else EXPECT_FALSE(w.Wyjscie.isEmpty()) << p.Argumenty[0].toStdString();
   }
   // Nothing was written under another name.
-  std::vector<QByteArray> oczekiwane = {lodz + ".dxf", lodz + ".ew", lodz + ".json", lodz + ".plr", lodz + ".png",
-                                        lodz + "2.plr", "obiekt \x9C", "obiekt \x9C.plr", lodz + ".osn",
-                                        lodz + "s.plr", lodz + "m.plr", lodz + ".pdf", lodz + ".txt", lodz + "i.plr",
-                                        lodz + ".psm", lodz + "p.plr", lodz + "o.plr", lodz + ".zazn"};
+  std::vector<QByteArray> oczekiwane = {lodz + ".dxf",  lodz + ".ew",   lodz + ".json",  lodz + ".plr",  lodz + ".png",
+                                        lodz + "2.plr", lodz + "3.plr", lodz + "4.plr",  lodz + "5.plr", lodz + ".psm",
+                                        lodz + ".txt",  lodz + "p.txt", lodz + ".tif",   "obiekt \x9C", "obiekt \x9C.plr",
+                                        "mapa \x9C.png", "mapa \x9C.dan", "mapa \x9C.tif", "mapa \x9C 2.png",
+                                        lodz + ".osn",  lodz + "6.plr", lodz + "7.plr",  lodz + "8.plr", lodz + ".pdf",
+                                        lodz + ".zazn"};
   std::sort(oczekiwane.begin(), oczekiwane.end());
   EXPECT_EQ(Wpisy(folder), oczekiwane);
   // Read back under the same name.
   const test::TWynikCli dump = UruchomBajty({"dump", plr});
   ASSERT_EQ(dump.Kod, 0) << dump.Bledy.toStdString();
   EXPECT_EQ(dump.Wyjscie.toUtf8(), Czytaj(Sciezka("dok.json")));
+  // The imported list went into the document under its name.
+  ASSERT_EQ(UruchomBajty({"export-points", folder + lodz + "3.plr", QFile::encodeName(Sciezka("p.txt"))}).Kod, 0);
+  EXPECT_EQ(Czytaj(Sciezka("p.txt")), QByteArray("1  5600100  6500200\r\n"));
+  // The exported raster reads back with the extent of its ".dan" file.
+  const test::TWynikCli info = UruchomBajty({"raster-info", folder + "mapa \x9C.tif", "--tiff"});
+  EXPECT_EQ(info.Kod, 0) << info.Bledy.toStdString();
+  EXPECT_EQ(info.Wyjscie, QStringLiteral("100000 200000 140000 260000 6 4 6\n"));
 }
 
 }  // namespace

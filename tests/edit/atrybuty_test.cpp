@@ -2,13 +2,15 @@
 // attributes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <tuple>
+
 #include "budowa.h"
 #include "edit/atrybuty.h"
 #include "edit/modyfikacja.h"
 #include "model/cp1250.h"
-#include "model/dziennik.h"
 #include "model/granice.h"
-#include "support/odcisk.h"
+#include "model/dziennik.h"
 #include "support/wsparcie.h"
 
 namespace planora {
@@ -145,42 +147,6 @@ TEST_F(Atrybuty, PunktOdnawiaOpisIZakres) {
   EXPECT_EQ(obcy->Numer, "9");
 }
 
-// A change that would leave a value beyond what a document holds changes
-// nothing at all, with one message; within the limits it applies.
-TEST_F(Atrybuty, ZmianaPozaGranicamiNicNieZmienia) {
-  TPunkt* p = Punkt(d, 1, 0, 0, "1");
-  TTekst* t = test::Tekst(d, 1, 0, 0, 25000, 10000);
-  TOkrag* o = test::Okrag(d, 1, 0, 0, 100);
-  const std::int64_t G = MaksWartoscGeometrii;
-  const struct {
-    const char* Nazwa;
-    TAtrybuty A;
-  } przypadki[] = {
-      {"WysokoscPozaGranica", {.Kolor = 255, .Wysokosc = G + 1}},
-      {"PromienPozaGranica", {.Rozmiar = G + 1}},
-      // A height within the limit whose label or text width is not.
-      {"SzerokoscPozaGranica", {.Tekst = std::string(40, 'W'), .Wysokosc = G / 8}},
-  };
-  for (const auto& c : przypadki) {
-    SCOPED_TRACE(c.Nazwa);
-    const std::string przed = test::Odcisk(d);
-    test::Komunikaty k;
-    bool odmowa = false;
-    EXPECT_EQ(ZmienAtrybutyZbioru(d, {o, p, t}, c.A, &odmowa), 0u);
-    EXPECT_TRUE(odmowa);
-    EXPECT_EQ(k.lista, QStringList{QStringLiteral("Wartość poza zakresem!")});
-    EXPECT_EQ(test::Odcisk(d), przed);
-    EXPECT_FALSE(ZmienAtrybuty(d, p, c.A));
-    EXPECT_EQ(test::Odcisk(d), przed);
-  }
-  TAtrybuty naGranicy;
-  naGranicy.Wysokosc = G / 1000;
-  bool odmowa = true;
-  EXPECT_EQ(ZmienAtrybutyZbioru(d, {o, p, t}, naGranicy, &odmowa), 2u);
-  EXPECT_FALSE(odmowa);
-  EXPECT_TRUE(DokumentDopuszczalny(d));
-}
-
 TEST_F(Atrybuty, ZaznaczeniePoAtrybutach) {
   TTekst* t25 = test::Tekst(d, 1, 0, 0, 25000, 10000);
   TTekst* t2 = test::Tekst(d, 1, 0, 0, 20000, 10000);
@@ -202,6 +168,9 @@ TEST_F(Atrybuty, ZaznaczeniePoAtrybutach) {
   EXPECT_EQ(ukryty->Zaznaczony, 0);
   EXPECT_EQ(pl->Zaznaczony, 0);
 
+  k.Wysokosc = *DodatnieJednostki(2.50004);  // no stored height is that
+  EXPECT_EQ(ZaznaczPoAtrybutach(d, k), 0u);
+
   k = {};
   k.Tekst = "abc";  // exact, case-sensitive: texts and points only
   EXPECT_EQ(ZaznaczPoAtrybutach(d, k), 4u);
@@ -219,6 +188,55 @@ TEST_F(Atrybuty, ZaznaczeniePoAtrybutach) {
   k.Warstwa = 1;
   EXPECT_EQ(ZaznaczPoAtrybutach(d, k), 6u);
   EXPECT_EQ(ZaznaczPoAtrybutach(d, {}), 7u);  // nothing checked: every visible element
+}
+
+// Typed metres become world units unrounded; a criterion names one stored
+// value exactly, whatever binary approximation the typed decimal went through.
+TEST(AtrybutyLiczby, JednostkiIPorownanie) {
+  EXPECT_EQ(DodatnieJednostki(2.5), 25000.0L);
+  for (std::optional<double> zla : {std::optional<double>{}, std::optional<double>{0.0}, std::optional<double>{-1.0},
+                                    std::optional<double>{0.00004}, std::optional<double>{2e14},
+                                    std::optional<double>{std::nan("")}, std::optional<double>{HUGE_VAL}})
+    EXPECT_FALSE(DodatnieJednostki(zla)) << (zla ? *zla : -0.0);
+  const std::tuple<std::int64_t, double, bool> tabela[] = {
+      {25000, 2.5, true},     {3, 0.0003, true},  {14500, 1.45, true}, {12345678901234, 1234567890.1234, true},
+      {25000, 2.50004, false}, {25000, 2.4999, false}, {3, 0.00031, false}, {1, 0.00011, false},
+  };
+  for (const auto& [zapisana, metry, rowna] : tabela)
+    EXPECT_EQ(RownaWartosc(zapisana, *DodatnieJednostki(metry)), rowna) << zapisana << " " << metry;
+}
+
+// A height whose label width a document cannot hold leaves the element's
+// content as it was (its layer change still applies) and is reported.
+TEST_F(Atrybuty, OpisPozaZakresemJestOdrzucany) {
+  d.Dziennik().Wlacz(true);
+  TTekst* t = test::Tekst(d, 1, 0, 0, 20000, 30000);
+  TOkrag* o = test::Okrag(d, 1, 0, 0, 100);
+  const std::string przed = t->Tekst;
+  TAtrybuty a;
+  a.Wysokosc = *DodatnieJednostki(1e14);
+  a.Tekst = "abcdef";
+  a.Kolor = 0x0000FF;
+  a.Warstwa = w;
+  std::size_t odrzucone = 0;
+  {
+    TKrok k(d, QStringLiteral("Modyfikacja"));
+    EXPECT_EQ(ZmienAtrybutyZbioru(d, {t, o}, a, &odrzucone), 2u);
+  }
+  EXPECT_EQ(odrzucone, 1u);
+  EXPECT_EQ(t->Tekst, przed);
+  EXPECT_EQ(t->Wysokosc, 20000);
+  EXPECT_EQ(t->Kolor, KolorJakWarstwa);
+  EXPECT_EQ(t->Warstwa, w);
+  EXPECT_EQ(o->Kolor, 0x0000FFu);
+  EXPECT_TRUE(DokumentDopuszczalny(d));
+  // A height it can hold is taken, rounded to whole units.
+  a.Wysokosc = *DodatnieJednostki(1.00006);
+  bool odrzucony = true;
+  EXPECT_TRUE(ZmienAtrybuty(d, t, a, &odrzucony));
+  EXPECT_FALSE(odrzucony);
+  EXPECT_EQ(t->Wysokosc, 10001);
+  EXPECT_EQ(t->Tekst, "abcdef");
 }
 
 TEST_F(Atrybuty, ElementyOznaczonePoOdczycie) {
