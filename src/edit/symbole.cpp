@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "edit/modyfikacja.h"
-#include "model/granice.h"
 #include "model/komunikaty.h"
+#include "model/granice.h"
 
 namespace planora {
 namespace {

@@ -65,8 +65,8 @@ TEST_F(CliProducenci, WartosciPozaGranicaSaOdrzucaneAlboZapisOdczytywalny) {
   const QString wynik = P("wynik.plr");
   const struct {
     QStringList Argumenty;
-    int Kod;
-    const char* Komunikat;  // on stderr; the exit code says whether OUT was written
+    int Kod;                // 0: OUT written; 1 or 2: OUT left as it was
+    const char* Komunikat;  // on stderr
     std::size_t Punkty = 0;  // in OUT when it was written
   } przypadki[] = {
       {{"import-ewmapa", P("tekst.ew"), wynik, "--scale", "1000000"}, 1,
@@ -75,9 +75,12 @@ TEST_F(CliProducenci, WartosciPozaGranicaSaOdrzucaneAlboZapisOdczytywalny) {
       {{"load-object", P("daleki"), wynik}, 0, "Nieprawidłowy format pliku. Linia: 1"},
       {{"load-object", P("zwykly"), wynik, "--into", P("opcje.plr")}, 0, "Nieprawidłowy format pliku. Linia: 1"},
       {{"renumber", P("dok.plr"), P("slownik"), wynik}, 1, "Błąd w słowniku!"},
-      {{"modify", P("dok.plr"), wynik, "--wysokosc", "900000000000000"}, 1, "Wartość poza zakresem!"},
+      // A height beyond the limits is refused as the option is read; one within
+      // them whose text would be too wide as the change is made.
+      {{"modify", P("dok.plr"), wynik, "--wysokosc", "900000000000000"}, 2,
+       "--wysokosc must be a positive number of metres"},
       {{"modify", P("dok.plr"), wynik, "--wysokosc", "100000000000000", "--tekst", "WWWWWWWW"}, 1,
-       "Wartość poza zakresem!"},
+       "Niepoprawna wartość liczbowa!"},
       {{"symbol-place", P("dok.plr"), P("lib.psm"), "S", "1", "0", wynik}, 1, "Wartość poza zakresem!"},
       {{"import-points", P("lista.txt"), wynik, "--radius", "100000000000000"}, 1, "Błąd w pliku! Linia: 2"},
       {{"network-load", P("~OsnDane"), wynik}, 0, "Błąd podczas wyświetlania osnowy!", 1},
