@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "model/plik.h"
 #include "model/wejwyj.h"
 #include "print/drukuj.h"
+#include "raster/wczytaj.h"
 #include "survey/obserwacje.h"
 #include "survey/osnowa.h"
 
@@ -39,6 +41,10 @@ TEST(ZapisTrwaly, KazdyZapisSynchronizujeFolderPoZmianieNazwy) {
   ASSERT_TRUE(test::Zapisz(kat.filePath("katy"), "12 1 2\r\n"));
   TPlikObserwacji obserwacje;
   ASSERT_TRUE(obserwacje.Wczytaj(kat.filePath("katy")));
+  ASSERT_TRUE(QImage(4, 3, QImage::Format_RGB32).save(kat.filePath("obraz.png")));
+  TDokument zRastrem;
+  const TRaster* raster = WczytajRasterZRogow(zRastrem, kat.filePath("obraz.png"), 0, 0, 100, 100, false);
+  ASSERT_NE(raster, nullptr);
   const std::function<bool()> zapisy[] = {
       [&] { return ww.ZapiszDokument(d, kat.filePath("d.plr")); },
       [&] { return ww.ZapiszBiblioteke(biblioteka, kat.filePath("b.psm")); },
@@ -51,13 +57,14 @@ TEST(ZapisTrwaly, KazdyZapisSynchronizujeFolderPoZmianieNazwy) {
         UstawOgrodzenieProst(d, 0, 0, 100000, 100000);
         return DrukujDoPdf(druk, d, drukarka, kat.filePath("d.pdf"));
       },
+      [&] { return ZapiszRasterTIFF(*raster, kat.filePath("d.tif")); },
   };
   for (const auto& zapisz : zapisy) {
     const std::uint64_t przed = SynchronizacjeFolderow();
     EXPECT_TRUE(zapisz());
     EXPECT_EQ(SynchronizacjeFolderow(), przed + 1);
   }
-  EXPECT_EQ(QDir(kat.path()).entryList(QDir::Files | QDir::Hidden).size(), 8);
+  EXPECT_EQ(QDir(kat.path()).entryList(QDir::Files | QDir::Hidden).size(), 10);
 }
 
 }  // namespace
