@@ -509,14 +509,20 @@ TTagiTiff CzytajTagiTiff(const QString& sciezka) {
   for (const ttag_t tag : {TIFFTAG_XPOSITION, TIFFTAG_YPOSITION})
     if (TIFFGetField(t.t, tag, &f)) w.MaTagi = true;
   if (TIFFGetField(t.t, TIFFTAG_ORIENTATION, &u)) w.Orientacja = u;
+  // The geo tags are not registered when the directory is read: libtiff hands
+  // each out in the type the file stored it with. Only doubles are read.
+  const auto podwojne = [&t](ttag_t tag) {
+    const TIFFField* p = TIFFFindField(t.t, tag, TIFF_ANY);
+    return p && TIFFFieldDataType(p) == TIFF_DOUBLE && TIFFFieldPassCount(p) && TIFFFieldReadCount(p) == TIFF_VARIABLE2;
+  };
   std::uint32_t n = 0;
   double* d = nullptr;
-  if (TIFFGetField(t.t, kTagSkala, &n, &d) && d) {
+  if (podwojne(kTagSkala) && TIFFGetField(t.t, kTagSkala, &n, &d) && d) {
     w.MaTagi = true;
     for (std::uint32_t i = 0; i < n && i < 3; ++i) w.Skala[i] = d[i];
     w.MaSkale = n >= 2;
   }
-  if (TIFFGetField(t.t, kTagPunkt, &n, &d) && d) {
+  if (podwojne(kTagPunkt) && TIFFGetField(t.t, kTagPunkt, &n, &d) && d) {
     w.MaTagi = true;
     for (std::uint32_t i = 0; i < n && i < 6; ++i) w.Punkt[i] = d[i];
     w.MaPunkt = n >= 6;
