@@ -2,7 +2,8 @@
 # Fuzzes the file and text readers with libFuzzer under ASan + UBSan.
 # Usage: ./fuzz.sh [seconds per target, default 60] [target...]
 # Targets (default all): dokument biblioteka json ewmapa slownik kartum_osnowa
-# kartum_punkty kartum_blh kartum_xyz kartum_dlugosci kartum_katy kartum_stanowiska.
+# kartum_punkty kartum_blh kartum_xyz kartum_dlugosci kartum_katy kartum_stanowiska
+# osndane listapunktow tiff dan.
 # Each runs on a working corpus in build-fuzz/korpus/<target> (seeded by
 # fuzz_ziarna) together with the inputs kept in fuzz/korpus/<target>.
 # Findings (crashing inputs) are left in build-fuzz/znaleziska/. Not part of CI.
@@ -13,7 +14,7 @@ shift || true
 cele=("$@")
 if [ ${#cele[@]} -eq 0 ]; then
   cele=(dokument biblioteka json ewmapa slownik kartum_osnowa kartum_punkty kartum_blh kartum_xyz kartum_dlugosci
-        kartum_katy kartum_stanowiska)
+        kartum_katy kartum_stanowiska osndane listapunktow tiff dan)
 fi
 bud="${FUZZ_BUILD_DIR:-$here/build-fuzz}"
 

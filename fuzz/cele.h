@@ -5,8 +5,9 @@
 //
 // Properties: the reader does not crash or hang; it reports a failure with
 // its message (the Kartum readers: a result of false comes with a message,
-// true with none); and whatever it put into the drawing saves and reads back
-// to the same bytes, so nothing unreadable can ever be saved.
+// true with none; "~OsnDane": damage with one message); and whatever it put
+// into the drawing saves and reads back to the same bytes, so nothing
+// unreadable can ever be saved.
 #pragma once
 #include <QBuffer>
 #include <QByteArray>
@@ -20,9 +21,11 @@
 
 #include "exchange/ewmapa.h"
 #include "exchange/przenumerowanie.h"
+#include "exchange/punkty.h"
 #include "model/wejwyj.h"
 #include "support/wsparcie.h"
 #include "survey/czytniki.h"
+#include "survey/osnowa.h"
 
 namespace planora::fuzz {
 
@@ -131,11 +134,48 @@ inline bool CelSlownik(std::span<const std::uint8_t> wejscie) {
   return ZapisOdczytywalny(d);
 }
 
+// The "~OsnDane" records onto the preview's class layers; the first byte
+// chooses the label font (each font measures the labels its own way). A
+// whole, sound file loads without a message; any damage gives one message.
+inline bool CelOsnDane(std::span<const std::uint8_t> wejscie) {
+  if (wejscie.empty()) return true;
+  TDokument d(true);
+  const char* czcionki[] = {"Courier New", "Arial", "Times New Roman", ""};
+  d.BiezacaCzcionka = czcionki[wejscie[0] & 3];
+  const QByteArray dane(reinterpret_cast<const char*>(wejscie.data() + 1), static_cast<qsizetype>(wejscie.size() - 1));
+  test::Komunikaty komunikaty;
+  const TWynikOsnowy w = WczytajOsnowe(d, dane);
+  if (w == TWynikOsnowy::BladOdczytu) return false;
+  if (komunikaty.lista.size() != (w == TWynikOsnowy::Wczytano ? 0 : 1)) return false;
+  if (d.Punkty.Liczba > static_cast<std::size_t>(dane.size() / DlugoscRekorduOsnowy)) return false;
+  return ZapisOdczytywalny(d);
+}
+
+// A point list with the import settings the first byte chooses (sizes far
+// beyond the limits, at the limit, negative; points numbered 0 kept or not).
+// A refused list adds nothing; an accepted one adds what it reports.
+inline bool CelListaPunktow(std::span<const std::uint8_t> wejscie) {
+  if (wejscie.empty()) return true;
+  TDokument d;
+  TUstawieniaImportu u;
+  const std::int64_t rozmiary[] = {0, std::int64_t{1} << 62, MaksWartoscGeometrii, -(std::int64_t{1} << 40)};
+  if (const std::int64_t v = rozmiary[wejscie[0] & 3]) u.Promien = u.DX = u.DY = v;
+  if (const std::int64_t v = rozmiary[(wejscie[0] >> 2) & 3]) u.Wysokosc = v;
+  u.PomijajZero = !(wejscie[0] & 0x10);
+  d.AktywnaWarstwa = wejscie[0] & 0x20 ? 3 : 1;
+  const std::string_view lista(reinterpret_cast<const char*>(wejscie.data() + 1), wejscie.size() - 1);
+  const TWynikImportu w = ImportujPunkty(d, lista, u);
+  if (w.Stan == TWynikImportu::NieMoznaOtworzyc) return false;
+  if (w.Stan == TWynikImportu::BladWPliku ? (d.Punkty.Liczba != 0 || w.Linia == 0) : d.Punkty.Liczba != w.Dodano)
+    return false;
+  return ZapisOdczytywalny(d);
+}
+
 // Replays the kept inputs of one target (fuzz/korpus/<cel>) through its
-// body: the names of the files whose property broke. The count of files read
-// is left in *przeczytane.
+// body: the names of the files whose property broke, separated by spaces
+// (empty when none did). The count of files read is left in *przeczytane.
 template <typename F>
-QStringList Powtorz(const QString& katalog, F cel, int* przeczytane) {
+std::string Powtorz(const QString& katalog, F cel, int* przeczytane) {
   QStringList zle;
   *przeczytane = 0;
   const QDir d(katalog);
@@ -148,7 +188,7 @@ QStringList Powtorz(const QString& katalog, F cel, int* przeczytane) {
     ++*przeczytane;
     if (!cel(Bajty(f.readAll()))) zle.append(nazwa);
   }
-  return zle;
+  return zle.join(QLatin1Char(' ')).toStdString();
 }
 
 }  // namespace planora::fuzz

@@ -1,6 +1,7 @@
 // Writes the seed corpus of every target under one folder: the drawings and
 // libraries of the file tests, an EWMAPA export of a test drawing, the files
-// of the example Kartum object, a renumbering dictionary and JSON for "build".
+// of the example Kartum object, a renumbering dictionary, JSON for "build",
+// "~OsnDane" records, a point list, GeoTIFFs and a ".dan" file.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,6 +13,8 @@
 #include "fuzz/wspolne.h"
 #include "model/pliki_wsparcie.h"
 #include "model/wejwyj.h"
+#include "raster/obrazy.h"
+#include "support/osnowa_wsparcie.h"
 
 using namespace planora;
 
@@ -94,6 +97,34 @@ void Kartum() {
   Zapisz("slownik", "zamiana", "1 2\r\n2 1\r\n\r\nA 10\tx\r\nH HH\r\n");
 }
 
+// The readers added with the point lists, the control network and the rasters.
+void Nowsze() {
+  using test::RekordOsnowy;
+  Zapisz("osndane", "klasy", QByteArray(1, '\0') + RekordOsnowy("Rz", 105, 1, 56000000000, 74000000000) +
+                                 RekordOsnowy("Abc", -7, 2, 1, 2) + RekordOsnowy("", 3, 3, 10, 20) +
+                                 RekordOsnowy("X", 4, 4, -10, -20) + RekordOsnowy("Zla", 5, 0, 0, 0));
+  Zapisz("listapunktow", "lista", QByteArray(1, '\0') + "101 5600123.45 7500000.5\r\n0 1 2\r\n\r\nA-7\t-12.00005 3\n");
+  QTemporaryDir tmp;
+  const QString tif = tmp.filePath(QStringLiteral("obraz.tif"));
+  test::TTiffTestowy t;
+  if (test::ZapiszTiff(tif, t)) {
+    QFile f(tif);
+    if (f.open(QIODevice::ReadOnly)) Zapisz("tiff", "rgb.tif", f.readAll());
+  }
+  t.Szerokosc = 20;
+  t.Wysokosc = 20;
+  t.Bps = 1;
+  t.Spp = 1;
+  t.Foto = PHOTOMETRIC_MINISBLACK;
+  t.Kafle = true;
+  t.Orientacja = 3;
+  if (test::ZapiszTiff(tif, t)) {
+    QFile f(tif);
+    if (f.open(QIODevice::ReadOnly)) Zapisz("tiff", "kafle-1bit.tif", f.readAll());
+  }
+  Zapisz("dan", "obraz.dan", "[Raster]\r\nRZECZX1=5000000.5\r\nRZECZY1=6000000\r\nRZECZX2=5000250\r\nRZECZY2=6000100.25\r\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,5 +136,6 @@ int main(int argc, char** argv) {
   korzen = QString::fromLocal8Bit(argv[1]);
   Dokumenty();
   Kartum();
+  Nowsze();
   return 0;
 }

@@ -29,6 +29,7 @@
 #include "edit/ogrodzenie.h"
 #include "model/dokument.h"
 #include "model/komunikaty.h"
+#include "model/plik.h"
 
 namespace planora {
 namespace {
@@ -139,7 +140,8 @@ TFDrukuj::TFDrukuj(TFPlanora* okno)
     QFileDialog d(this, QStringLiteral("Drukuj do pliku PDF"), proponowany, QStringLiteral("Plik PDF (*.pdf)"));
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix(QStringLiteral("pdf"));
-    return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
+    return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? NazwaZDialogu(d.selectedFiles().first())
+                                                                         : QString();
   };
   DialogWlasciwosci = [this](QPrinter& p) {
     return DrukarkaPdf() ? WlasciwosciPdf(this, p) : QPageSetupDialog(&p, this).exec() == QDialog::Accepted;

@@ -10,6 +10,7 @@
 #include "model/dokument.h"
 #include "model/dziennik.h"
 #include "model/odniesienia.h"
+#include "model/plik.h"
 
 namespace planora {
 
@@ -17,8 +18,8 @@ TFPlikiOdniesienia::TFPlikiOdniesienia(QWidget* parent) : QWidget(parent, Qt::To
   setObjectName(QStringLiteral("FPlikiOdniesienia"));
   setWindowTitle(QStringLiteral("Pliki odniesienia"));
   WybierzPlik = [this] {
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Dołącz"), QString(),
-                                        QStringLiteral("Plik .plr (*.plr);;Wszystkie pliki (*)"));
+    return NazwaZDialogu(QFileDialog::getOpenFileName(this, QStringLiteral("Dołącz"), QString(),
+                                                      QStringLiteral("Plik .plr (*.plr);;Wszystkie pliki (*)")));
   };
 
   auto* l = new QVBoxLayout(this);

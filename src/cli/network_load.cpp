@@ -23,6 +23,7 @@ int Wykonaj(const QStringList& argumenty) {
     }
   }
   if (poz.size() != 2) return BladUzycia(kNazwa, QStringLiteral("expected OSNDANE OUT.plr"));
+  if (const int kod = WyjscieNieJestWejsciem(kNazwa, poz[1], {poz[0], doc})) return kod;
   // Without DOC: the preview's own six layers.
   TDokument dokument(doc.isEmpty());
   if (!doc.isEmpty()) {

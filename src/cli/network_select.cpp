@@ -45,6 +45,7 @@ int Wykonaj(const QStringList& argumenty) {
   }
   if (poz.size() != 2) return BladUzycia(kNazwa, QStringLiteral("expected DOC.plr OUT"));
   if (!prostokat) return BladUzycia(kNazwa, QStringLiteral("--rect is required"));
+  if (const int kod = WyjscieNieJestWejsciem(kNazwa, poz[1], {poz[0]})) return kod;
   TDokument dokument;
   if (const int kod = OtworzDokumentCli(dokument, poz[0])) return kod;
   if (warstwa >= static_cast<int>(dokument.TWar.size()))

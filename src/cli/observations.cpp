@@ -1,10 +1,8 @@
 // planora-cli observations: the lines of an object's observation files that
 // mention a point, as the "Dane punktu" viewer filters them.
-#include <QFileInfo>
-#include <QDir>
-
 #include "cli/polecenia.h"
 #include "model/cp1250.h"
+#include "model/plik.h"
 #include "survey/obserwacje.h"
 
 namespace planora::cli {
@@ -17,13 +15,13 @@ int Wykonaj(const QStringList& argumenty) {
     if (a.startsWith(QLatin1String("--"))) return BladUzycia(kNazwa, QStringLiteral("unknown option ") + a);
   if (argumenty.size() != 2) return BladUzycia(kNazwa, QStringLiteral("expected FOLDER NUMBER"));
   const QString& folder = argumenty[0];
-  if (!QFileInfo(folder).isDir()) return Blad(QStringLiteral("Brak obiektu Kartum"));
+  if (!JestFolderem(folder)) return Blad(QStringLiteral("Brak obiektu Kartum"));
   // A number Windows-1250 cannot hold occurs in no file.
   const auto numer = Do1250Scisle(argumenty[1]);
   if (!numer) return 0;
   for (const TZakladkaObserwacji& z : ZakladkiObserwacji) {
     TPlikObserwacji plik;
-    plik.Wczytaj(QDir(folder).filePath(QString::fromLatin1(z.Plik)));
+    plik.Wczytaj(folder + QLatin1Char('/') + QString::fromLatin1(z.Plik));
     const TKrNr mapa = plik.Filtruj(*numer);
     if (mapa.empty()) continue;
     Wypisz(QStringLiteral("[%1]").arg(QString::fromLatin1(z.Podpis)));

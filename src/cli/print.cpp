@@ -84,6 +84,7 @@ int Wykonaj(const QStringList& a) {
     }
   }
   if (poz.size() != 2) return BladUzycia(kNazwa, QStringLiteral("expected DOC.plr OUT.pdf"));
+  if (const int kod = WyjscieNieJestWejsciem(kNazwa, poz[1], {poz[0]})) return kod;
   if (!obszar) return BladUzycia(kNazwa, QStringLiteral("--area XMIN YMIN XMAX YMAX is required"));
   if (doKartki == mianownik.has_value()) return BladUzycia(kNazwa, QStringLiteral("give either --scale N or --fit"));
   const QSizeF kartka = QPageSize(papier).size(QPageSize::Millimeter);

@@ -1,6 +1,9 @@
 // planora-cli raster-info and raster-export: a raster inserted as the editor's
 // "Wczytaj raster" does from its TIFF tags or its ".dan" file.
+#include <functional>
+
 #include "cli/polecenia.h"
+#include "cli/wspolne.h"
 #include "model/dokument.h"
 #include "raster/wczytaj.h"
 
@@ -8,14 +11,17 @@ namespace planora::cli {
 namespace {
 
 // IMAGE (--tiff | --dan) plus `pozostale` positional arguments; the raster or
-// an exit code (1 nothing inserted, its message printed; 2 usage).
+// an exit code (1 nothing inserted, its message printed; 2 usage). The image
+// is inserted once `sprawdz` (given the positional arguments and the files
+// read: the image and, with --dan, its ".dan" file) has returned 0.
 struct TWejscie {
   TRaster* Raster = nullptr;
   int Kod = 0;
   QStringList Pozycyjne;
 };
 
-TWejscie Wstaw(TDokument& dok, const char* nazwa, const QStringList& a, int ilePozycyjnych, const QString& oczekiwane) {
+TWejscie Wstaw(TDokument& dok, const char* nazwa, const QStringList& a, int ilePozycyjnych, const QString& oczekiwane,
+               const std::function<int(const QStringList&, const QStringList&)>& sprawdz = {}) {
   TWejscie w;
   int tryb = 0;  // 1 TIFF, 2 .dan
   for (const QString& s : a) {
@@ -37,7 +43,11 @@ TWejscie Wstaw(TDokument& dok, const char* nazwa, const QStringList& a, int ileP
     w.Kod = BladUzycia(QString::fromLatin1(nazwa), QStringLiteral("expected ") + oczekiwane);
     return w;
   }
-  w.Raster = tryb == 1 ? WczytajRasterTIFF(dok, w.Pozycyjne[0]) : WczytajRasterDan(dok, w.Pozycyjne[0]);
+  const QString& obraz = w.Pozycyjne[0];
+  QStringList wejscia{obraz};
+  if (tryb == 2) wejscia.append(SciezkaDan(obraz));
+  if (sprawdz && (w.Kod = sprawdz(w.Pozycyjne, wejscia)) != 0) return w;
+  w.Raster = tryb == 1 ? WczytajRasterTIFF(dok, obraz) : WczytajRasterDan(dok, obraz);
   if (!w.Raster) w.Kod = 1;  // the message has been printed
   return w;
 }
@@ -60,7 +70,10 @@ int Info(const QStringList& a) {
 
 int Eksport(const QStringList& a) {
   TDokument dok;
-  const TWejscie w = Wstaw(dok, "raster-export", a, 2, QStringLiteral("IMAGE OUT.tif and --tiff or --dan"));
+  const TWejscie w = Wstaw(dok, "raster-export", a, 2, QStringLiteral("IMAGE OUT.tif and --tiff or --dan"),
+                           [](const QStringList& pozycyjne, const QStringList& wejscia) {
+                             return WyjscieNieJestWejsciem(QStringLiteral("raster-export"), pozycyjne[1], wejscia);
+                           });
   if (!w.Raster) return w.Kod;
   if (!ZapiszRasterTIFF(*w.Raster, w.Pozycyjne[1])) return Blad(QStringLiteral("Błąd zapisu do pliku!"));
   return 0;

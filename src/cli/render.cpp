@@ -63,7 +63,12 @@ int Wykonaj(const QStringList& a) {
     }
   }
   if (poz.size() != 2) return BladUzycia(kNazwa, QStringLiteral("expected DOC.plr OUT.png"));
-  if (const int kod = WyjscieNieJestWejsciem(kNazwa, poz[1], {poz[0]})) return kod;
+  QStringList wejscia{poz[0]};
+  for (const auto& [tiff, obraz] : rastry) {
+    wejscia.append(obraz);
+    if (!tiff) wejscia.append(SciezkaDan(obraz));
+  }
+  if (const int kod = WyjscieNieJestWejsciem(kNazwa, poz[1], wejscia)) return kod;
 
   TDokument dok;
   if (const int kod = OtworzDokumentCli(dok, poz[0]); kod != 0) return kod;

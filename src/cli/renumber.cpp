@@ -1,6 +1,5 @@
 // planora-cli renumber DOC.plr DICT OUT.plr: point renumbering by a dictionary.
 #include <QFile>
-#include <QFileInfo>
 
 #include "cli/polecenia.h"
 #include "cli/wspolne.h"

@@ -5,6 +5,7 @@
 #include "edit/ogrodzenie.h"
 #include "edit/trafienie.h"
 #include "model/dokument.h"
+#include "model/granice.h"
 #include "model/komunikaty.h"
 
 namespace planora {
@@ -259,7 +260,13 @@ bool TNarzedzia::PobierzPunkt(bool sprawdzBlokade, const TMysz& m, WorldCoord& x
   x = widok_.XPiksela(m.Wiersz);
   y = widok_.YPiksela(m.Kolumna);
   const std::int64_t tol = Zaokraglij(static_cast<long double>(d.Opcje.Apertura) * widok_.Skala);
-  return Przyciagnij ? Przyciagnij(x, y, tol) : true;
+  if (Przyciagnij && !Przyciagnij(x, y, tol)) return false;
+  // A point (clicked far out or typed) beyond what a document holds makes no element.
+  if (!GeometriaDopuszczalna(x) || !GeometriaDopuszczalna(y)) {
+    Komunikat(QStringLiteral("Niepoprawna wartość współrzędnej!"));
+    return false;
+  }
+  return true;
 }
 
 void TNarzedzia::UstawPodpowiedz(const QString& tekst) {

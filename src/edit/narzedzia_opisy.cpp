@@ -115,6 +115,7 @@ void KlikPunktu(TNarzedzia& h, const TMysz& m) {
   p->Wspolczynnik = 10000;
   p->OpisWysokosc = d.BiezacaWysokoscTekstu;
   p->OpisSzerokosc = SzerokoscTekstu(p->Numer, p->Czcionka, p->OpisWysokosc);
+  if (!NowyDopuszczalny(d, p)) return;
   UstalZakres(p);
   TKrok krok(d, QStringLiteral("Punkt"));
   d.DodajElement(p);
@@ -142,6 +143,7 @@ void KlikTekstu(TNarzedzia& h, const TMysz& m) {
   t->Y = y;
   t->Wysokosc = d.BiezacaWysokoscTekstu;
   t->Szerokosc = SzerokoscTekstu(t->Tekst, t->Czcionka, t->Wysokosc);
+  if (!NowyDopuszczalny(d, t)) return;
   UstalZakres(t);
   {
     TKrok krok(d, QStringLiteral("Tekst"));

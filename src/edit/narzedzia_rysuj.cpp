@@ -24,6 +24,10 @@ TSlotMyszy GumkaOdKotwicy(TNarzedzia& h) {
 
 // Links a new element (one undo step), erases the preview and draws it.
 void Dodaj(TNarzedzia& h, TElement* e, const QString& nazwa) {
+  if (!NowyDopuszczalny(h.Dok(), e)) {
+    h.UkryjPodglad();
+    return;
+  }
   {
     TKrok krok(h.Dok(), nazwa);
     h.Dok().DodajElement(e);

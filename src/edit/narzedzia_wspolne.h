@@ -6,6 +6,8 @@
 
 #include "edit/narzedzia.h"
 #include "model/dokument.h"
+#include "model/granice.h"
+#include "model/komunikaty.h"
 
 namespace planora {
 
@@ -31,6 +33,16 @@ inline TLinia* NowaLiniaBiezaca(const TDokument& d, std::uint16_t typ) {
   l->TypLinii = d.BiezacyTypLinii;
   l->Grubosc = d.BiezacaGrubosc;
   return l;
+}
+
+// Whether a new element (not linked yet) is one a document holds; if not, it
+// is freed with "Wartość poza zakresem!" (a radius or a text width from
+// points and sizes each within the limits may still pass them).
+inline bool NowyDopuszczalny(const TDokument& d, TElement* e) {
+  if (ElementDopuszczalny(d, e)) return true;
+  ZwolnijRekord(e);
+  Komunikat(QStringLiteral("Wartość poza zakresem!"));
+  return false;
 }
 
 }  // namespace planora

@@ -122,7 +122,11 @@ TWynikImportu ImportujPunkty(TDokument& dok, const QString& plik, const TUstawie
     w.Stan = TWynikImportu::NieMoznaOtworzyc;
     return w;
   }
-  std::string_view dane(kopia.constData(), static_cast<std::size_t>(kopia.size()));
+  return ImportujPunkty(dok, std::string_view(kopia.constData(), static_cast<std::size_t>(kopia.size())), u);
+}
+
+TWynikImportu ImportujPunkty(TDokument& dok, std::string_view dane, const TUstawieniaImportu& u) {
+  TWynikImportu w;
   if (dane.starts_with("\xEF\xBB\xBF")) dane.remove_prefix(3);  // a UTF-8 mark is no part of the first number
 
   // Check pass.

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QString>
@@ -42,6 +43,8 @@ struct TWynikImportu {
 // colour, font and justification (the caller opens the undo step). Only
 // regular files are read.
 TWynikImportu ImportujPunkty(TDokument& dok, const QString& plik, const TUstawieniaImportu& u);
+// The same for the list's content.
+TWynikImportu ImportujPunkty(TDokument& dok, std::string_view dane, const TUstawieniaImportu& u);
 
 // A world value as metres: at most four decimals, trailing zeros and point
 // dropped, "." separator (56001234500 -> "5600123.45").

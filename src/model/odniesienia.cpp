@@ -1,9 +1,9 @@
 #include "model/odniesienia.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 #include "model/komunikaty.h"
+#include "model/plik.h"
 #include "model/wejwyj.h"
 
 namespace planora {
@@ -18,11 +18,10 @@ std::size_t DolaczPlik(TDokument& dok, TWejWyj& ww, const QString& sciezka, bool
   p.Sciezka = sciezka;
   p.Widoczny = dok.TWar.empty() ? 1 : dok.TWar[0].Widoczna;
   p.Odczytany = 0;
-  const QFileInfo info(sciezka);
-  if (info.isFile()) {
+  if (const qint64 rozmiar = RozmiarPliku(sciezka); rozmiar >= 0) {
     std::uint64_t wczytane = 0;
     for (const TPlikOdniesienia& q : dok.PlikiOdniesienia) wczytane += q.Rozmiar;
-    p.Rozmiar = static_cast<std::uint64_t>(info.size());
+    p.Rozmiar = static_cast<std::uint64_t>(rozmiar);
     if (wczytane + p.Rozmiar > LimitOdniesien(dok)) {
       p.Rozmiar = 0;
       dok.PlikiOdniesienia.push_back(p);

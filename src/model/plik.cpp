@@ -90,6 +90,11 @@ bool OtworzDoOdczytu(QFile& plik, const QString& sciezka, QIODevice::OpenMode tr
 bool Istnieje(const QString& sciezka) { return QFileInfo::exists(sciezka); }
 bool JestPlikiem(const QString& sciezka) { return QFileInfo(sciezka).isFile(); }
 bool JestFolderem(const QString& sciezka) { return QFileInfo(sciezka).isDir(); }
+qint64 RozmiarPliku(const QString& sciezka) {
+  const QFileInfo f(sciezka);
+  return f.isFile() ? f.size() : -1;
+}
+bool UsunPlik(const QString& sciezka) { return !QFileInfo::exists(sciezka) || QFile::remove(sciezka); }
 QStringList NazwyWFolderze(const QString& folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
@@ -127,6 +132,14 @@ bool JestFolderem(const QString& sciezka) {
   struct stat st {};
   return ::stat(BajtyNazwy(sciezka).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
+
+qint64 RozmiarPliku(const QString& sciezka) {
+  struct stat st {};
+  if (::stat(BajtyNazwy(sciezka).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return static_cast<qint64>(st.st_size);
+}
+
+bool UsunPlik(const QString& sciezka) { return ::unlink(BajtyNazwy(sciezka).constData()) == 0 || errno == ENOENT; }
 
 QStringList NazwyWFolderze(const QString& folder) {
   QStringList nazwy;

@@ -28,6 +28,10 @@ bool OtworzDoOdczytu(QFile& plik, const QString& sciezka, QIODevice::OpenMode tr
 bool Istnieje(const QString& sciezka);
 bool JestPlikiem(const QString& sciezka);
 bool JestFolderem(const QString& sciezka);
+// The size of a regular file (links followed); -1 when the name leads to none.
+qint64 RozmiarPliku(const QString& sciezka);
+// Removes the file of exactly this name; true also when there was none.
+bool UsunPlik(const QString& sciezka);
 // The entries of a folder by name, "." and ".." left out; empty when it cannot be read.
 QStringList NazwyWFolderze(const QString& folder);
 

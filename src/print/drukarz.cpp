@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 
 #include "geodesy/godla.h"
 #include "model/cp1250.h"
+#include "raster/rysuj.h"
 #include "view/malarz.h"
 
 namespace planora {
@@ -259,51 +259,22 @@ void TDrukarz::DrukujSekcje() {
 
 // ---- rasters ----
 
-namespace {
-
-// The part [x1, x2] x [y1, y2] of a raster's full working copy, stretched into
-// its place on the page. The source rectangle follows the raster's pixel
-// mapping without rounding, so the image lands exactly on its extent.
-void DrukujRaster(QPainter& p, const TDrukuj& druk, const TRaster& r, WorldCoord x1, WorldCoord y1, WorldCoord x2,
-                  WorldCoord y2) {
-  if (r.Szerokosc <= 0 || r.Wysokosc <= 0 || r.XMax <= r.XMin || r.YMax <= r.YMin) return;
-  const long double kx = static_cast<long double>(r.XMax - r.XMin) / r.Wysokosc;
-  const long double ky = static_cast<long double>(r.YMax - r.YMin) / r.Szerokosc;
-  const long double w1 = r.Wysokosc - (x2 - r.XMin) / kx, w2 = r.Wysokosc - (x1 - r.XMin) / kx;
-  const long double k1 = (y1 - r.YMin) / ky, k2 = (y2 - r.YMin) / ky;
-  const int c0 = std::max(0, static_cast<int>(std::floor(k1))), c1 = std::min(r.Szerokosc, static_cast<int>(std::ceil(k2)));
-  const int r0 = std::max(0, static_cast<int>(std::floor(w1))), r1 = std::min(r.Wysokosc, static_cast<int>(std::ceil(w2)));
-  if (c1 <= c0 || r1 <= r0) return;
-  QImageReader czytnik(r.KopiaPelna.isEmpty() ? r.Sciezka : r.KopiaPelna);
-  const QSize rozmiar = czytnik.size();
-  // The working copy must be the image the record describes; an unreadable or
-  // different file is left out.
-  if (rozmiar.isValid() && rozmiar != QSize(r.Szerokosc, r.Wysokosc)) return;
-  czytnik.setClipRect(QRect(c0, r0, c1 - c0, r1 - r0));
-  QImage obraz = czytnik.read();
-  if (obraz.isNull()) return;
-  if (obraz.size() != QSize(c1 - c0, r1 - r0)) obraz = obraz.copy(c0, r0, c1 - c0, r1 - r0);
-  const QRectF zrodlo(static_cast<double>(k1 - c0), static_cast<double>(w1 - r0), static_cast<double>(k2 - k1),
-                      static_cast<double>(w2 - w1));
-  const QRectF cel(QPointF(druk.NaKolumneDrukarki(y1), druk.NaWierszDrukarki(x2)),
-                   QPointF(druk.NaKolumneDrukarki(y2), druk.NaWierszDrukarki(x1)));
-  p.drawImage(cel, obraz, zrodlo);
-}
-
-}  // namespace
-
+// The page inside the print area, drawn by the view's raster painter: the
+// same clipping, choice of working copy and nearest-neighbour sampling as on
+// the screen, onto whole printer pixels as Piks rounds.
 void TDrukarz::DrukujRastry() {
   const long double s = druk_.SkalaDokladna;
-  const WorldCoord x0 = druk_.ObszarXMin, y0 = druk_.ObszarYMin;
+  const WorldCoord x0 = std::max(druk_.ObszarXMin, druk_.PoczatekX);
+  const WorldCoord y0 = std::max(druk_.ObszarYMin, druk_.PoczatekY);
   const WorldCoord x1 = std::min(druk_.ObszarXMax, Gora(druk_.PoczatekX + druk_.WysokoscDruku * s));
   const WorldCoord y1 = std::min(druk_.ObszarYMax, Gora(druk_.PoczatekY + druk_.SzerokoscDruku * s));
-  for (const TRaster* r = dok_.Rastry.Pierwszy; r; r = r->Nast) {
-    if (!r->Widoczny) continue;
-    const WorldCoord a1 = std::max(r->XMin, x0), a2 = std::min(r->XMax, x1);
-    const WorldCoord b1 = std::max(r->YMin, y0), b2 = std::min(r->YMax, y1);
-    if (a1 >= a2 || b1 >= b2) continue;
-    DrukujRaster(p_, druk_, *r, a1, b1, a2, b2);
-  }
+  if (x0 >= x1 || y0 >= y1) return;
+  const QPointF lewyGorny = Piks(x1, y0), prawyDolny = Piks(x0, y1);
+  const QRect cel(QPoint(static_cast<int>(lewyGorny.x()), static_cast<int>(lewyGorny.y())),
+                  QPoint(static_cast<int>(prawyDolny.x()) - 1, static_cast<int>(prawyDolny.y()) - 1));
+  if (cel.isEmpty()) return;
+  for (const TRaster* r = dok_.Rastry.Pierwszy; r; r = r->Nast)
+    if (r->Widoczny) RysujRaster(p_, *r, TProstokat{x0, y0, x1, y1}, cel);  // an unreadable copy is left out
 }
 
 }  // namespace planora

@@ -24,7 +24,8 @@ class TDrukarz {
   // The job must have been set up (TDrukuj::PrzygotujWydruk).
   TDrukarz(const TDokument& dok, const TDrukuj& druk, QPainter& p);
 
-  // Step 2: the visible rasters overlapping the page, in list order.
+  // Step 2: the visible rasters overlapping the page, in list order, as the
+  // map view draws them (RysujRaster).
   void DrukujRastry();
   // Step 3: sheet lines, coordinate crosses and emblems of the sheet scale.
   void DrukujSekcje();

@@ -1,10 +1,7 @@
 #include "print/drukuj.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -12,6 +9,7 @@
 
 #include "edit/ogrodzenie.h"
 #include "model/komunikaty.h"
+#include "model/plik.h"
 #include "print/drukarz.h"
 
 namespace planora {
@@ -152,24 +150,26 @@ void UstawDrukarkePdf(QPrinter& drukarka, QPageSize::PageSizeId papier, bool poz
 
 bool DrukujDoPdf(TDrukuj& druk, const TDokument& dok, QPrinter& drukarka, const QString& plik) {
   if (!druk.PrzygotujWydruk(dok, GeometriaDrukarki(drukarka))) return false;
-  const QFileInfo cel(plik);
-  QTemporaryFile tymczasowy(cel.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(cel.fileName())));
-  bool ok = tymczasowy.open();
+  // The printer writes to a file it names itself; the PDF then reaches its
+  // target through TZapisPliku (whole or not at all, synced, under exactly
+  // the target's name bytes).
+  QTemporaryFile pdf(QDir::temp().filePath(QStringLiteral("planora-druk.XXXXXX.pdf")));
+  bool ok = pdf.open();
   if (ok) {
-    tymczasowy.close();
-    tymczasowy.setPermissions(cel.exists() ? QFile::permissions(plik)
-                                           : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    pdf.close();
     drukarka.setOutputFormat(QPrinter::PdfFormat);
-    drukarka.setOutputFileName(tymczasowy.fileName());
-    ok = druk.Drukuj(dok, drukarka) == TDrukuj::TWynik::Wydrukowano && QFileInfo(tymczasowy.fileName()).size() > 0;
+    drukarka.setOutputFileName(pdf.fileName());
+    ok = druk.Drukuj(dok, drukarka) == TDrukuj::TWynik::Wydrukowano;
   }
-  if (ok) {
-    std::error_code blad;
-    std::filesystem::rename(QFile::encodeName(tymczasowy.fileName()).toStdString(),
-                            QFile::encodeName(cel.absoluteFilePath()).toStdString(), blad);
-    ok = !blad;
-    if (ok) tymczasowy.setAutoRemove(false);
+  QFile zrodlo(pdf.fileName());
+  TZapisPliku cel(plik);
+  ok = ok && zrodlo.open(QIODevice::ReadOnly) && zrodlo.size() > 0 && cel.Otworz();
+  QByteArray porcja;
+  while (ok && !zrodlo.atEnd()) {
+    porcja = zrodlo.read(1 << 20);
+    ok = zrodlo.error() == QFileDevice::NoError && cel.Plik().write(porcja) == porcja.size();
   }
+  ok = ok && cel.Zatwierdz();
   if (!ok) Komunikat(QStringLiteral("Błąd zapisu do pliku!"));
   return ok;
 }

@@ -84,9 +84,9 @@ class TDrukuj {
 // margins in millimetres and the resolution in dots per inch.
 void UstawDrukarkePdf(QPrinter& drukarka, QPageSize::PageSizeId papier, bool poziomo, double marginesyMM, int dpi);
 
-// Prints to a PDF file: the job goes to a temporary file beside the target,
-// which replaces the target only when the job ended well, so a failure never
-// destroys what was there. Refusals are shown by the setup; a file that cannot
+// Prints to a PDF file: the job goes to a temporary file, whose content
+// replaces the target (through TZapisPliku) only when the job ended well, so
+// a failure never destroys what was there. Refusals are shown by the setup; a file that cannot
 // be written shows "Błąd zapisu do pliku!". True when the file was written.
 bool DrukujDoPdf(TDrukuj& druk, const TDokument& dok, QPrinter& drukarka, const QString& plik);
 

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include "model/liczby.h"
+#include "model/plik.h"
 #include "model/raster.h"
 
 namespace planora {
@@ -119,8 +120,7 @@ TZapisBmp::~TZapisBmp() {
 // ---------------------------------------------------------------- reader
 
 bool TKopiaBmp::Otworz(const QString& sciezka) {
-  plik_.setFileName(sciezka);
-  if (!plik_.open(QIODevice::ReadOnly)) return false;
+  if (!OtworzDoOdczytu(plik_, sciezka)) return false;
   const std::int64_t rozmiar = plik_.size();
   if (rozmiar < kNaglowekPliku + 12) return false;
   mapa_ = plik_.map(0, rozmiar);

@@ -12,6 +12,7 @@
 
 #include <tiffio.h>
 
+#include "model/plik.h"
 #include "raster/kopia.h"
 #include "raster/tiff.h"
 
@@ -61,12 +62,14 @@ class TCzytnikTiff : public TObrazZrodlowy::TCzytnik {
     if (rgbaOtwarty_) TIFFRGBAImageEnd(&obraz_);
   }
 
-  bool Otworz(const QString& sciezka, TObrazZrodlowy& o) {
+  // rozmiar: the file's size in bytes.
+  bool Otworz(const QString& sciezka, std::int64_t rozmiar, TObrazZrodlowy& o) {
     if (!t_.Otworz(sciezka, "rm")) return false;
     TIFF* t = t_.t;
     std::uint32_t w = 0, h = 0;
     if (!TIFFGetField(t, TIFFTAG_IMAGEWIDTH, &w) || !TIFFGetField(t, TIFFTAG_IMAGELENGTH, &h)) return false;
-    if (w == 0 || h == 0 || w > 0x7FFFFFFFu || h > 0x7FFFFFFFu) return false;
+    const auto maks = static_cast<std::uint32_t>(MaksBokObrazu);
+    if (w == 0 || h == 0 || w > maks || h > maks || !PasmaWPliku(rozmiar)) return false;
     szer_ = static_cast<int>(w);
     std::uint16_t bps = 1, spp = 1, planar = PLANARCONFIG_CONTIG, kompresja = COMPRESSION_NONE, format = 1, foto = 0;
     TIFFGetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &bps);
@@ -119,6 +122,20 @@ class TCzytnikTiff : public TObrazZrodlowy::TCzytnik {
   }
 
  private:
+  // Whether every strip (or tile) has data inside the file: a directory
+  // that says otherwise is damaged, whatever the size it claims.
+  bool PasmaWPliku(std::int64_t rozmiar) const {
+    TIFF* t = t_.t;
+    const std::uint32_t n = TIFFIsTiled(t) ? TIFFNumberOfTiles(t) : TIFFNumberOfStrips(t);
+    if (n == 0 || n > static_cast<std::uint64_t>(rozmiar)) return false;
+    for (std::uint32_t i = 0; i < n; ++i) {
+      const std::uint64_t od = TIFFGetStrileOffset(t, i), ile = TIFFGetStrileByteCount(t, i);
+      if (ile == 0 || od > static_cast<std::uint64_t>(rozmiar) || ile > static_cast<std::uint64_t>(rozmiar) - od)
+        return false;
+    }
+    return true;
+  }
+
   bool OtworzWprost(TObrazZrodlowy& o, std::uint16_t foto) {
     TIFF* t = t_.t;
     const int kolory = spp_ == 1 ? 1 << bps_ : 0;
@@ -251,11 +268,56 @@ class TCzytnikBmp : public TObrazZrodlowy::TCzytnik {
 
 // ---------------------------------------------------------------- Qt readers
 
-// Bits per pixel as the file stores them, read from its header; 0 unknown.
-int BityZNaglowka(const QString& sciezka, const QByteArray& format) {
-  QFile f(sciezka);
-  if (!f.open(QIODevice::ReadOnly)) return 0;
-  const QByteArray n = f.read(1 << 16);
+// Deflate (PNG) packs at most about 8,300 one-bit pixels into a byte, GIF's
+// LZW less, JPEG at most 256; images up to kMalyObraz pixels are never refused.
+constexpr std::int64_t kMaksPikseliNaBajt = 10000;
+constexpr std::int64_t kMalyObraz = std::int64_t{1} << 24;
+
+// Whether a JPEG or PNG file ends as a whole one does (JPEG with its
+// end-of-image marker, PNG with its IEND chunk); Qt's readers make up what a
+// truncated file lacks. Other formats pass.
+bool CalyPlik(QFile& plik, const QByteArray& naglowek) {
+  const bool jpeg = naglowek.startsWith("\xFF\xD8");
+  const bool png = naglowek.startsWith("\x89PNG\r\n\x1a\n");
+  if (!jpeg && !png) return true;
+  // Anything after the end (a camera's trailer) is short.
+  const qint64 n = std::min<qint64>(plik.size(), 1 << 16);
+  if (!plik.seek(plik.size() - n)) return false;
+  const QByteArray koniec = plik.read(n);
+  return koniec.contains(jpeg ? QByteArray("\xFF\xD9") : QByteArray("IEND"));
+}
+
+// Whether a BMP's header promises more pixel data than the file holds, or a
+// size no image has: such a file is damaged (Qt's reader would make up the
+// missing rows).
+bool BmpUszkodzony(const QByteArray& n, std::int64_t rozmiar) {
+  const auto* p = reinterpret_cast<const uchar*>(n.constData());
+  auto u16 = [&](int o) { return static_cast<std::int64_t>(p[o] | (p[o + 1] << 8)); };
+  auto u32 = [&](int o) { return static_cast<std::int64_t>(static_cast<std::uint32_t>(u16(o) | (u16(o + 2) << 16))); };
+  if (n.size() < 26) return true;
+  const std::int64_t info = u32(14), poczatek = u32(10);
+  std::int64_t w, h, bity, kompresja = 0, dane = 0;
+  if (info == 12) {  // OS/2 core header
+    w = u16(18);
+    h = u16(20);
+    bity = u16(24);
+  } else {
+    if (info < 40 || n.size() < 38) return true;
+    w = static_cast<std::int32_t>(u32(18));
+    h = static_cast<std::int32_t>(u32(22));
+    bity = u16(28);
+    kompresja = u32(30);
+    dane = u32(34);
+  }
+  if (h < 0) h = -h;
+  if (w <= 0 || h == 0 || w > MaksBokObrazu || h > MaksBokObrazu || bity == 0 || bity > 64) return true;
+  // Uncompressed and bit-field rows have a fixed size; compressed data its stated one.
+  if (kompresja == 0 || kompresja == 3 || kompresja == 6) dane = KrokWiersza(w, static_cast<int>(bity)) * h;
+  return poczatek + std::max<std::int64_t>(dane, 1) > rozmiar;
+}
+
+// Bits per pixel as the file stores them, read from its first bytes n; 0 unknown.
+int BityZNaglowka(const QByteArray& n, const QByteArray& format) {
   const auto* p = reinterpret_cast<const uchar*>(n.constData());
   const qsizetype k = n.size();
   if (k >= 26 && n.startsWith("\x89PNG\r\n\x1a\n")) {
@@ -288,18 +350,28 @@ int BityZNaglowka(const QString& sciezka, const QByteArray& format) {
 
 class TCzytnikQt : public TObrazZrodlowy::TCzytnik {
  public:
-  bool Otworz(const QString& sciezka, TObrazZrodlowy& o) {
+  // plik: the image file open for reading; naglowek: its first bytes;
+  // rozszerzenie: its name's, for the formats Qt does not know by content (TGA).
+  bool Otworz(QIODevice& plik, const QByteArray& naglowek, const QByteArray& rozszerzenie, TObrazZrodlowy& o) {
     // Orthophotos are larger than the readers' default allocation limit.
     if (QImageReader::allocationLimit() != 0 && QImageReader::allocationLimit() < 16384)
       QImageReader::setAllocationLimit(16384);
-    QImageReader r(sciezka);
+    QImageReader r(&plik, rozszerzenie);
     r.setAutoTransform(false);
     const QByteArray format = r.format();
+    const QSize rozmiar = r.size();
+    if (rozmiar.width() > MaksBokObrazu || rozmiar.height() > MaksBokObrazu) return false;
+    // No format these readers take packs more than kMaksPikseliNaBajt pixels
+    // into a byte: a header claiming more is damaged, and decoding it would
+    // take minutes and gigabytes.
+    if (rozmiar.isValid() &&
+        static_cast<std::int64_t>(rozmiar.width()) * rozmiar.height() > kMalyObraz + kMaksPikseliNaBajt * plik.size())
+      return false;
     obraz_ = r.read();
     if (obraz_.isNull()) return false;
     o.Szerokosc = obraz_.width();
     o.Wysokosc = obraz_.height();
-    const int bity = BityZNaglowka(sciezka, format);
+    const int bity = BityZNaglowka(naglowek, format);
     // Readers may decode to a format with alpha what the file stores without.
     alfa_ = obraz_.hasAlphaChannel() && (bity == 0 || bity == 32 || bity == 64);
     switch (obraz_.format()) {
@@ -371,10 +443,9 @@ class TCzytnikQt : public TObrazZrodlowy::TCzytnik {
 
 enum class TRodzaj { Tiff, Bmp, Inny };
 
-TRodzaj RodzajPliku(const QString& sciezka) {
-  QFile f(sciezka);
-  if (!f.open(QIODevice::ReadOnly)) return TRodzaj::Inny;
-  const QByteArray n = f.read(4);
+// The kind of a file from its first bytes.
+TRodzaj RodzajPliku(const QByteArray& naglowek) {
+  const QByteArray n = naglowek.left(4);
   if (n == QByteArray("II*\0", 4) || n == QByteArray("MM\0*", 4) || n == QByteArray("II+\0", 4) ||
       n == QByteArray("MM\0+", 4))
     return TRodzaj::Tiff;
@@ -388,27 +459,32 @@ TObrazZrodlowy::TObrazZrodlowy() = default;
 TObrazZrodlowy::~TObrazZrodlowy() = default;
 
 bool TObrazZrodlowy::Otworz(const QString& sciezka) {
-  if (!QFileInfo(sciezka).isFile()) return false;
-  const TRodzaj rodzaj = RodzajPliku(sciezka);
+  QFile plik;
+  if (!JestPlikiem(sciezka) || !OtworzDoOdczytu(plik, sciezka)) return false;
+  const QByteArray naglowek = plik.read(1 << 16);
+  const std::int64_t rozmiar = plik.size();
+  const TRodzaj rodzaj = RodzajPliku(naglowek);
   if (rodzaj == TRodzaj::Tiff) {
     auto c = std::make_unique<TCzytnikTiff>();
-    if (!c->Otworz(sciezka, *this)) return false;
+    if (!c->Otworz(sciezka, rozmiar, *this)) return false;
     czytnik_ = std::move(c);
     return true;
   }
   if (rodzaj == TRodzaj::Bmp) {
+    if (BmpUszkodzony(naglowek, rozmiar)) return false;
     auto c = std::make_unique<TCzytnikBmp>();
     if (c->Otworz(sciezka, *this)) {
       czytnik_ = std::move(c);
       return true;
     }
-    // Compressed or 16-bit BMP: Qt's reader below.
+    // Compressed, 16-bit or OS/2 BMP: Qt's reader below.
     Szerokosc = Wysokosc = Bity = 0;
     Paleta.clear();
     FormatPikseli = 0;
   }
   auto c = std::make_unique<TCzytnikQt>();
-  if (!c->Otworz(sciezka, *this)) return false;
+  const QByteArray rozszerzenie = QFileInfo(sciezka).suffix().toLower().toLatin1();
+  if (!CalyPlik(plik, naglowek) || !plik.seek(0) || !c->Otworz(plik, naglowek, rozszerzenie, *this)) return false;
   czytnik_ = std::move(c);
   return true;
 }
@@ -420,7 +496,8 @@ bool TObrazZrodlowy::NastepnyWiersz(uchar* cel) {
 
 TTagiTiff CzytajTagiTiff(const QString& sciezka) {
   TTagiTiff w;
-  if (RodzajPliku(sciezka) != TRodzaj::Tiff) return w;
+  QFile plik;
+  if (!JestPlikiem(sciezka) || !OtworzDoOdczytu(plik, sciezka) || RodzajPliku(plik.read(4)) != TRodzaj::Tiff) return w;
   TPlikTiff t;
   if (!t.Otworz(sciezka, "rm")) return w;
   w.Jest = true;
@@ -432,14 +509,20 @@ TTagiTiff CzytajTagiTiff(const QString& sciezka) {
   for (const ttag_t tag : {TIFFTAG_XPOSITION, TIFFTAG_YPOSITION})
     if (TIFFGetField(t.t, tag, &f)) w.MaTagi = true;
   if (TIFFGetField(t.t, TIFFTAG_ORIENTATION, &u)) w.Orientacja = u;
+  // The geo tags are not registered when the directory is read: libtiff hands
+  // each out in the type the file stored it with. Only doubles are read.
+  const auto podwojne = [&t](ttag_t tag) {
+    const TIFFField* p = TIFFFindField(t.t, tag, TIFF_ANY);
+    return p && TIFFFieldDataType(p) == TIFF_DOUBLE && TIFFFieldPassCount(p) && TIFFFieldReadCount(p) == TIFF_VARIABLE2;
+  };
   std::uint32_t n = 0;
   double* d = nullptr;
-  if (TIFFGetField(t.t, kTagSkala, &n, &d) && d) {
+  if (podwojne(kTagSkala) && TIFFGetField(t.t, kTagSkala, &n, &d) && d) {
     w.MaTagi = true;
     for (std::uint32_t i = 0; i < n && i < 3; ++i) w.Skala[i] = d[i];
     w.MaSkale = n >= 2;
   }
-  if (TIFFGetField(t.t, kTagPunkt, &n, &d) && d) {
+  if (podwojne(kTagPunkt) && TIFFGetField(t.t, kTagPunkt, &n, &d) && d) {
     w.MaTagi = true;
     for (std::uint32_t i = 0; i < n && i < 6; ++i) w.Punkt[i] = d[i];
     w.MaPunkt = n >= 6;

@@ -13,6 +13,10 @@
 
 namespace planora {
 
+// An image with a longer side is refused as damaged: no scan or orthophoto
+// comes near it, and one row of it still fits in a few megabytes.
+constexpr int MaksBokObrazu = 1000000;
+
 class TObrazZrodlowy {
  public:
   TObrazZrodlowy();
@@ -20,7 +24,8 @@ class TObrazZrodlowy {
   TObrazZrodlowy(const TObrazZrodlowy&) = delete;
   TObrazZrodlowy& operator=(const TObrazZrodlowy&) = delete;
 
-  // False when the file is missing or no reader knows it.
+  // False when the file is missing, no reader knows it, or it is damaged
+  // (a side beyond MaksBokObrazu, image data the file does not hold).
   bool Otworz(const QString& sciezka);
 
   int Szerokosc = 0, Wysokosc = 0;

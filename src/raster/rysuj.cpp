@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "raster/kopia.h"
@@ -113,11 +114,13 @@ void Wiersz(const uchar* s, QRgb* d, const std::vector<int>& kol, bool ciagle, i
 }
 
 // The image a painter draws into, when pixels can be written into it directly:
-// a 32-bit image, no transform, no clipping, the rectangle inside it.
+// a 32-bit image of its own, no transform, no clipping, the rectangle inside it.
 QImage* CelBezposredni(QPainter& p, const QRect& cel) {
   if (!p.device() || p.device()->devType() != QInternal::Image || !p.transform().isIdentity() || p.hasClipping())
     return nullptr;
   auto* o = static_cast<QImage*>(p.device());
+  // A shared image would detach at the first write, away from the painter.
+  if (!o->isDetached()) return nullptr;
   const QImage::Format f = o->format();
   if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied) return nullptr;
   return o->rect().contains(cel) ? o : nullptr;
@@ -170,7 +173,10 @@ bool Rysuj(QPainter& malarz, const TRaster& r, const TMapa& m) {
   QImage obraz(dw, pasmo, QImage::Format_RGB32);
   if (obraz.isNull()) return false;
   malarz.save();
-  malarz.setCompositionMode(QPainter::CompositionMode_Source);
+  // The bands are opaque; where the device composes (not a PDF or printer
+  // engine), nothing beneath need be read.
+  if (malarz.paintEngine() && malarz.paintEngine()->hasFeature(QPaintEngine::PorterDuff))
+    malarz.setCompositionMode(QPainter::CompositionMode_Source);
   for (int p0 = 0; p0 < dh; p0 += pasmo) {
     const int n = std::min(pasmo, dh - p0);
     wypelnij(obraz, 0, 0, p0, n);

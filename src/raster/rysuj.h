@@ -15,7 +15,7 @@
 //    (c1 + Trunc(i (c2 - c1) / w), r1 + Trunc(p (r2 - r1) / h)), w x h the
 //    destination size. Every pixel format is resampled this way; 1-, 4- and
 //    8-bit images through their palette.
-//  - The pixels are copied opaque (composition Source) in horizontal bands of
+//  - The pixels are copied opaque in horizontal bands of
 //    at most 4 M pixels, so a large printer page needs little memory. The
 //    painter's state is saved and restored; its transform applies, so a
 //    printer may translate it to the printed area first.

@@ -7,9 +7,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include "model/dokument.h"
 #include "model/komunikaty.h"
+#include "model/plik.h"
 #include "model/ustawienia.h"
 #include "raster/kopia.h"
 #include "raster/obraz.h"
@@ -54,8 +56,8 @@ bool ZakresPoprawny(const TRaster& r) { return r.XMin < r.XMax && r.YMin < r.YMa
 
 // The four keys of a ".dan" file; nullopt when one is missing or not a number.
 std::optional<TProstokat> CzytajDan(const QString& sciezka) {
-  QFile f(sciezka);
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  QFile f;
+  if (!OtworzDoOdczytu(f, sciezka)) return std::nullopt;
   std::optional<WorldCoord> v[4];
   const char* klucze[] = {"RZECZX1", "RZECZY1", "RZECZX2", "RZECZY2"};
   while (!f.atEnd()) {
@@ -88,8 +90,12 @@ bool PrzygotujKopie(TRaster& r, const QString& sciezka) {
   const bool zPodgladem = o.Szerokosc > SzerokoscPodgladu;
   const QString podglad = zPodgladem ? pelna + QLatin1Char('m') : pelna;
   const auto [wm, hm] = RozmiarPodgladu(o.Szerokosc, o.Wysokosc);
+  // A disk without room for the copies is found before any is written.
+  const std::int64_t potrzeba =
+      KrokWiersza(o.Szerokosc, o.Bity) * o.Wysokosc + (zPodgladem ? KrokWiersza(wm, o.Bity) * hm : 0);
+  const QStorageInfo dysk(KatalogKopii().Sciezka());
   TZapisBmp zp, zm;
-  if (pelna.isEmpty() || !zp.Otworz(pelna, o.Szerokosc, o.Wysokosc, o.Bity, o.Paleta) ||
+  if (pelna.isEmpty() || (dysk.isValid() && dysk.bytesAvailable() < potrzeba) || !zp.Otworz(pelna, o.Szerokosc, o.Wysokosc, o.Bity, o.Paleta) ||
       (zPodgladem && !zm.Otworz(podglad, wm, hm, o.Bity, o.Paleta))) {
     Komunikat(kBladZapisu);
     return false;
@@ -181,13 +187,13 @@ QString SciezkaDan(const QString& sciezkaObrazu) {
   const QString baza = sciezkaObrazu.left(sciezkaObrazu.size() - rozszerzenie.size());
   // Files that come from other systems often carry upper-case extensions.
   const QString wielkie = baza + QStringLiteral("DAN");
-  if (!QFileInfo::exists(baza + QStringLiteral("dan")) && QFileInfo::exists(wielkie)) return wielkie;
+  if (!Istnieje(baza + QStringLiteral("dan")) && Istnieje(wielkie)) return wielkie;
   return baza + QStringLiteral("dan");
 }
 
 TRaster* WczytajRasterDan(TDokument& dok, const QString& sciezka) {
   const QString dan = SciezkaDan(sciezka);
-  if (!QFileInfo(dan).isFile()) {
+  if (!JestPlikiem(dan)) {
     Komunikat(QStringLiteral("Brak pliku .dan!"));
     return nullptr;
   }

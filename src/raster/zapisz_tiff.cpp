@@ -1,8 +1,7 @@
 // ZapiszRasterTIFF: the source image as an LZW TIFF with its georeference.
 #include <vector>
 
-#include <QSaveFile>
-
+#include "model/plik.h"
 #include "model/raster.h"
 #include "raster/kopia.h"
 #include "raster/obraz.h"
@@ -10,27 +9,6 @@
 #include "raster/wczytaj.h"
 
 namespace planora {
-namespace {
-
-// libtiff's file procedures over a QSaveFile: the TIFF is written into the
-// save file's temporary and renamed into place only when complete.
-QIODevice* Plik(thandle_t h) { return static_cast<QIODevice*>(h); }
-tmsize_t Czytaj(thandle_t h, void* b, tmsize_t n) { return Plik(h)->read(static_cast<char*>(b), n); }
-tmsize_t Pisz(thandle_t h, void* b, tmsize_t n) { return Plik(h)->write(static_cast<const char*>(b), n); }
-toff_t Szukaj(thandle_t h, toff_t o, int skad) {
-  QIODevice* p = Plik(h);
-  qint64 cel = static_cast<qint64>(o);
-  if (skad == SEEK_CUR) cel += p->pos();
-  else if (skad == SEEK_END) cel += p->size();
-  return p->seek(cel) ? static_cast<toff_t>(cel) : static_cast<toff_t>(-1);
-}
-int Zamknij(thandle_t) { return 0; }
-toff_t Rozmiar(thandle_t h) { return static_cast<toff_t>(Plik(h)->size()); }
-int Mapuj(thandle_t, void**, toff_t*) { return 0; }
-void Odmapuj(thandle_t, void*, toff_t) {}
-int Cicho(TIFF*, void*, const char*, const char*, va_list) { return 1; }
-
-}  // namespace
 
 bool ZapiszRasterTIFF(const TRaster& r, const QString& sciezka) {
   TObrazZrodlowy o;
@@ -39,16 +17,11 @@ bool ZapiszRasterTIFF(const TRaster& r, const QString& sciezka) {
   // takes as such (15 and 16 bits per pixel) are written as 24-bit colour.
   const bool czworki = r.FormatPikseli == fp4 && o.Bity == 8 && o.Paleta.size() <= 16;
   const int bity = czworki ? 4 : o.Bity;
-  QSaveFile plik(sciezka);
-  if (!plik.open(QIODevice::WriteOnly)) return false;
-  TIFFOpenOptions* opcje = TIFFOpenOptionsAlloc();
-  TIFFOpenOptionsSetErrorHandlerExtR(opcje, Cicho, nullptr);
-  TIFFOpenOptionsSetWarningHandlerExtR(opcje, Cicho, nullptr);
+  // Into a temporary file beside the target, renamed into place only when complete.
+  TZapisPliku plik(sciezka);
+  if (!plik.Otworz()) return false;
   TPlikTiff t;
-  t.t = TIFFClientOpenExt(QFile::encodeName(sciezka).constData(), "w", &plik, Czytaj, Pisz, Szukaj, Zamknij, Rozmiar,
-                          Mapuj, Odmapuj, opcje);
-  TIFFOpenOptionsFree(opcje);
-  if (!t.t) return false;
+  if (!t.Otworz(plik.Plik(), sciezka, "w")) return false;
   TIFF* f = t.t;
   const bool paleta = bity <= 8;
   const std::uint16_t probki = paleta ? 1 : static_cast<std::uint16_t>(bity / 8);
@@ -106,7 +79,7 @@ bool ZapiszRasterTIFF(const TRaster& r, const QString& sciezka) {
     if (TIFFWriteScanline(f, const_cast<uchar*>(wiersz), static_cast<std::uint32_t>(w), 0) < 0) return false;
   }
   if (!t.Zamknij()) return false;
-  return plik.commit();
+  return plik.Zatwierdz();
 }
 
 }  // namespace planora

@@ -1,7 +1,6 @@
 #include "survey/obiekt_kartum.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include "model/kartumini.h"
 #include "model/komunikaty.h"
@@ -91,8 +90,13 @@ TWynikKartLaduj KartLaduj(TDokument& d, const TUstawienia& u) {
 }
 
 QStringList PodfolderyObiektow(const QString& folder) {
-  if (folder.isEmpty()) return {};
-  return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  // By the names' bytes: an object named in Windows-1250 is listed and opened as it is.
+  QStringList podfoldery;
+  if (folder.isEmpty()) return podfoldery;
+  for (const QString& n : NazwyWFolderze(folder))
+    if (!n.startsWith(QLatin1Char('.')) && JestFolderem(folder + QLatin1Char('/') + n)) podfoldery.append(n);
+  podfoldery.sort(Qt::CaseInsensitive);
+  return podfoldery;
 }
 
 QStringList ListaObiektowKartum() { return PodfolderyObiektow(FolderZIni(KartumObiekty())); }

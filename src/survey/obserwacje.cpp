@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include <QFile>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringList>
 
 #include "model/cp1250.h"
+#include "model/plik.h"
 #include "survey/plik_kartum.h"
 
 namespace planora {
@@ -207,13 +206,8 @@ std::optional<QByteArray> TPlikObserwacji::Dane() const {
 bool TPlikObserwacji::Zapisz() const {
   const auto dane = Dane();
   if (!dane || sciezka_.isEmpty()) return false;
-  QSaveFile f(sciezka_);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (f.write(*dane) != dane->size()) {
-    f.cancelWriting();
-    return false;
-  }
-  return f.commit();
+  TZapisPliku f(sciezka_);
+  return f.Otworz() && f.Plik().write(*dane) == dane->size() && f.Zatwierdz();
 }
 
 TPolozenieWPliku PolozenieWPliku(const TKrNr& mapa, int kursor, int gora) {

@@ -7,12 +7,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 
 #include "model/cp1250.h"
+#include "model/granice.h"
 #include "model/komunikaty.h"
 #include "model/odniesienia.h"
+#include "model/plik.h"
 
 namespace planora {
 namespace {
@@ -20,8 +21,6 @@ namespace {
 constexpr const char* kBladWyswietlania = "Błąd podczas wyświetlania osnowy!";
 constexpr const char* kBladZaznaczania = "Blad podczas zaznaczania.";
 constexpr int kMaksPrefiksu = 7;
-// Coordinates beyond this do not leave room for the mark and label around the point.
-constexpr WorldCoord kMaksWspolrzedna = 9'000'000'000'000'000'000LL;
 
 struct TKlasaOsnowy {
   int Warstwa;
@@ -63,17 +62,20 @@ std::optional<std::int32_t> Calkowita(std::string_view t) {
   return v;
 }
 
-bool UsunStary(const QString& plik) { return !QFile::exists(plik) || QFile::remove(plik); }
-
 }  // namespace
 
 TWynikOsnowy WczytajOsnowe(TDokument& d, const QString& plik) {
-  QFile f(plik);
+  // Only a regular file: a device or a pipe could be read for ever.
+  QFile f;
   QByteArray dane;
-  if (!f.open(QIODevice::ReadOnly) || (dane = f.readAll(), f.error() != QFileDevice::NoError)) {
+  if (!JestPlikiem(plik) || !OtworzDoOdczytu(f, plik) || (dane = f.readAll(), f.error() != QFileDevice::NoError)) {
     Komunikat(QString::fromUtf8(kBladWyswietlania));
     return TWynikOsnowy::BladOdczytu;
   }
+  return WczytajOsnowe(d, dane);
+}
+
+TWynikOsnowy WczytajOsnowe(TDokument& d, const QByteArray& dane) {
   bool uszkodzony = dane.size() % DlugoscRekorduOsnowy != 0;
   const qsizetype n = dane.size() / DlugoscRekorduOsnowy;
   for (qsizetype i = 0; i < n; ++i) {
@@ -83,7 +85,7 @@ TWynikOsnowy WczytajOsnowe(TDokument& d, const QString& plik) {
     const TKlasaOsnowy& k = kKlasy[static_cast<std::size_t>(klasa - 1)];
     if (k.Warstwa >= static_cast<int>(d.TWar.size())) continue;
     const WorldCoord x = Czytaj<std::int64_t>(r + 14), y = Czytaj<std::int64_t>(r + 22);
-    if (x > kMaksWspolrzedna || x < -kMaksWspolrzedna || y > kMaksWspolrzedna || y < -kMaksWspolrzedna) {
+    if (!GeometriaDopuszczalna(x) || !GeometriaDopuszczalna(y)) {
       uszkodzony = true;
       continue;
     }
@@ -105,6 +107,12 @@ TWynikOsnowy WczytajOsnowe(TDokument& d, const QString& plik) {
     p->Justowanie = d.BiezaceJustowanie;
     p->OpisSzerokosc = SzerokoscTekstu(p->Numer, d.BiezacaCzcionka, p->OpisWysokosc);
     p->Wspolczynnik = 10000;
+    // A point whose mark or label would reach beyond what a document holds is damage.
+    if (!ElementDopuszczalny(d, p)) {
+      ZwolnijRekord(p);
+      uszkodzony = true;
+      continue;
+    }
     UstalZakres(p);
     d.DodajElement(p, 0);
   }
@@ -124,7 +132,7 @@ TWynikZaznaczenia ZapiszZaznaczenieOsnowy(const TDokument& d, const TListaElemen
     const auto liczba =
         Calkowita(myslnik == std::string::npos ? std::string_view(numer) : std::string_view(numer).substr(myslnik + 1));
     if (!liczba) {
-      UsunStary(plik);
+      UsunPlik(plik);
       Komunikat(QString::fromUtf8(kBladZaznaczania));
       return TWynikZaznaczenia::ZlyNumer;
     }
@@ -135,11 +143,11 @@ TWynikZaznaczenia ZapiszZaznaczenieOsnowy(const TDokument& d, const TListaElemen
     Wpisz<std::int32_t>(r + 8, *liczba);
     dane.append(r, DlugoscRekorduOsnowy);
   }
-  QSaveFile f(plik);
-  if (!f.open(QIODevice::WriteOnly) || f.write(dane) != dane.size() || !f.commit()) {
-    f.cancelWriting();
+  TZapisPliku f(plik);
+  if (!f.Otworz() || f.Plik().write(dane) != dane.size() || !f.Zatwierdz()) {
+    f.Porzuc();
     // A stale selection must not pass for this one.
-    UsunStary(plik);
+    UsunPlik(plik);
     Komunikat(QString::fromUtf8(kBladZaznaczania));
     return TWynikZaznaczenia::BladZapisu;
   }

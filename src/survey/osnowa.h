@@ -23,10 +23,13 @@ inline constexpr int DlugoscRekorduOsnowy = 30;
 // class's label height and mark radius. A record of another class is
 // skipped. A file that cannot be read shows "Błąd podczas wyświetlania
 // osnowy!" (BladOdczytu); so does, once, a file whose length is not a whole
-// number of records or with coordinates outside the world frame, after the
-// sound records are loaded (Uszkodzony).
+// number of records or with a point a document cannot hold (coordinates
+// beyond the limits of model/granice.h), after the sound records are loaded
+// (Uszkodzony). Only a regular file is read.
 enum class TWynikOsnowy { Wczytano, Uszkodzony, BladOdczytu };
 TWynikOsnowy WczytajOsnowe(TDokument& d, const QString& plik);
+// The same for the file's content.
+TWynikOsnowy WczytajOsnowe(TDokument& d, const QByteArray& dane);
 
 // Writes the identifiers of the given elements that are points on a layer
 // named "1Klasa" ... "4Klasa" as "~ZaznOsn" records (prefix before the first

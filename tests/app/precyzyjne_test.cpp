@@ -15,6 +15,7 @@
 #include "edit/ogrodzenie.h"
 #include "edit/pomiar.h"
 #include "model/dziennik.h"
+#include "model/granice.h"
 
 namespace planora {
 namespace {
@@ -142,6 +143,27 @@ TEST_F(Precyzyjne, KomunikatyIOdmowy) {
   EXPECT_EQ(komunikaty.lista.last(), QStringLiteral("Dlugosc mniejsza od zera"));
   EXPECT_EQ(d.Linie.Liczba, 0u);
   EXPECT_EQ(N().Podpowiedz, QStringLiteral("Wskaż drugi punkt."));
+}
+
+// Typed points beyond what a document holds make no element; neither does a
+// circle whose radius, between two points within the limits, is beyond them.
+TEST_F(Precyzyjne, WartosciPozaGranicamiNieTworzaElementow) {
+  Okno();
+  for (const char* polecenie : {"RysujLinia", "RysujPunkt", "RysujOkrag"}) {
+    SCOPED_TRACE(polecenie);
+    Polecenie(polecenie);
+    komunikaty.lista.clear();
+    Wpisz(1, "200000000000000", "0");  // 2·10^14 m
+    EXPECT_EQ(komunikaty.lista, QStringList{QStringLiteral("Niepoprawna wartość współrzędnej!")});
+  }
+  Polecenie("RysujOkrag");
+  komunikaty.lista.clear();
+  Wpisz(1, "-110000000000000", "0");
+  Wpisz(1, "110000000000000", "0");
+  EXPECT_EQ(komunikaty.lista, QStringList{QStringLiteral("Wartość poza zakresem!")});
+  EXPECT_EQ(d.Linie.Liczba + d.Punkty.Liczba + d.Okregi.Liczba, 0u);
+  EXPECT_TRUE(DokumentDopuszczalny(d));
+  EXPECT_EQ(d.Dziennik().ZmianyPozaKrokiem(), 0u);
 }
 
 TEST_F(Precyzyjne, EnterPrzechodziDoNastepnegoPola) {

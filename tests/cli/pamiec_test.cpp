@@ -10,6 +10,7 @@
 #include "exchange/pomoc.h"
 #include "model/pliki_wsparcie.h"
 #include "model/wejwyj.h"
+#include "support/osnowa_wsparcie.h"
 #include "support/wsparcie.h"
 
 namespace planora {
@@ -35,6 +36,14 @@ class CliPamiec : public ::testing::Test {
     ASSERT_TRUE(Zapisz(Sciezka("duzy.json"), "{\"Elementy\": [{\"Typ\": 6, \"Warstwa\": 1, \"Numer\": \"" +
                                                  QByteArray(192 * kMB, '7') + "\"}]}"));
     ASSERT_TRUE(Zapisz(Sciezka("slownik.txt"), "12-34 99\n"));
+    ASSERT_TRUE(Zapisz(Sciezka("lista.txt"), "7 1 2\n"));
+    ASSERT_TRUE(Zapisz(Sciezka("~OsnDane"), test::RekordOsnowy("Rz", 1, 1, 10, 20)));
+    ASSERT_TRUE(QDir(kat_->path()).mkdir(QStringLiteral("obiekt")));
+    ASSERT_TRUE(Zapisz(Sciezka("obiekt/xy.osn"), "12 1 2\r\n"));
+    std::vector<TSymbolWzorzec> b(1);
+    b[0].Nazwa.assign(1, 'S');
+    DodajDoWzorca(&b[0], test::Okrag(1, 0, 0, 10));
+    ASSERT_TRUE(TWejWyj().ZapiszBiblioteke(b, Sciezka("lib.psm")));
     // The smallest limit under which the tool opens and dumps a small drawing
     // (what start-up needs differs between machines), found by halving.
     std::uint64_t dol = 16 * kMB, gora = 2048 * kMB;
@@ -66,6 +75,18 @@ TEST_F(CliPamiec, BrakPamieciKonczySieKomunikatemIKodem1) {
       {"export-ewmapa", duzy, wynik, "--scale", "500"},
       {"renumber", duzy, Sciezka("slownik.txt"), wynik},
       {"render", Sciezka("maly.plr"), wynik, "--size", "20000x20000"},  // a picture of 1.6 GB
+      {"info", duzy, "0", "0"},
+      {"select", duzy, wynik},
+      {"modify", duzy, wynik, "--kolor", "0xFF0000"},
+      {"print", duzy, wynik, "--area", "0", "0", "1", "1", "--fit"},
+      {"export-points", duzy, wynik},
+      {"import-points", Sciezka("lista.txt"), wynik, "--into", duzy},
+      {"dump-sections", duzy, wynik, "--rect", "0", "0", "1000", "1000"},
+      {"symbol-place", duzy, Sciezka("lib.psm"), "S", "1", "1", wynik},
+      {"network-load", Sciezka("~OsnDane"), wynik, "--into", duzy},
+      {"network-select", duzy, wynik, "--rect", "0", "0", "1", "1"},
+      {"load-object", Sciezka("obiekt"), wynik, "--into", duzy},
+      {"import-ewmapa", Sciezka("lista.txt"), wynik, "--scale", "500", "--into", duzy},
   };
   for (const QStringList& a : przypadki) {
     ASSERT_TRUE(Zapisz(wynik, "poprzedni"));

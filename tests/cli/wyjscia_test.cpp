@@ -14,6 +14,8 @@
 #include "model/pliki_wsparcie.h"
 #include "model/plik.h"
 #include "model/wejwyj.h"
+#include "raster/obrazy.h"
+#include "support/osnowa_wsparcie.h"
 #include "support/wsparcie.h"
 
 namespace planora {
@@ -37,6 +39,10 @@ class CliWyjscia : public ::testing::Test {
     ASSERT_TRUE(Zapisz(Sciezka("dok.json"), test::UruchomCli({"dump", dok_}).Wyjscie.toUtf8()));
     ASSERT_EQ(test::UruchomCli({"export-ewmapa", dok_, Sciezka("dok.ew"), "--scale", "500"}).Kod, 0);
     ASSERT_EQ(test::UruchomCli({"symbol-create", dok_, Sciezka("dok.psm"), "--name", "A", "--at", "0", "0"}).Kod, 0);
+    ASSERT_TRUE(test::ZapiszTiff(Sciezka("geo.tif"), test::TTiffTestowy{}));
+    ASSERT_TRUE(test::ObrazRgb(6, 4).save(Sciezka("plan.png")));
+    ASSERT_TRUE(Zapisz(Sciezka("plan.dan"), "RZECZX1=10\nRZECZY1=20\nRZECZX2=14\nRZECZY2=26\n"));
+    ASSERT_TRUE(Zapisz(Sciezka("~OsnDane"), test::RekordOsnowy("Rz", 1, 1, 10, 20)));
   }
   QString Sciezka(const QString& nazwa) const { return kat_.filePath(nazwa); }
 
@@ -50,6 +56,7 @@ TEST_F(CliWyjscia, WyjscieBedaceWejsciemJestOdrzucane) {
   const QString inna = kat_.path() + QStringLiteral("/obiekt/../dok.plr");
   const QString json = Sciezka("dok.json"), ew = Sciezka("dok.ew"), slownik = Sciezka("slownik.txt"),
                 psm = Sciezka("dok.psm");
+  const QString tif = Sciezka("geo.tif"), png = Sciezka("plan.png");
   const QStringList przypadki[] = {
       {"export-dxf", dok_, dok_},
       {"export-dxf", dok_, Sciezka("lacze.plr")},
@@ -72,9 +79,18 @@ TEST_F(CliWyjscia, WyjscieBedaceWejsciemJestOdrzucane) {
       {"symbol-place", dok_, psm, "A", "0", "0", inna},
       {"select", dok_, inna, "--tekst", "1"},
       {"modify", Sciezka("lacze.plr"), dok_, "--grubosc", "2"},
+      {"raster-export", tif, "--tiff", tif},
+      {"raster-export", png, "--dan", Sciezka("plan.dan")},
+      {"render", dok_, png, "--raster-dan", png},
+      {"render", dok_, Sciezka("plan.dan"), "--raster-tiff", tif, "--raster-dan", png},
+      {"print", dok_, Sciezka("twarde.plr"), "--area", "0", "0", "1", "1", "--fit"},
+      {"network-load", Sciezka("~OsnDane"), Sciezka("~OsnDane")},
+      {"network-load", Sciezka("~OsnDane"), inna, "--into", dok_},
+      {"network-select", dok_, Sciezka("lacze.plr"), "--rect", "0", "0", "1", "1"},
   };
   const QByteArray dok = Czytaj(dok_), js = Czytaj(json), e = Czytaj(ew), sl = Czytaj(slownik),
-                   osn = Czytaj(Sciezka("obiekt/xy.osn")), lib = Czytaj(psm);
+                   osn = Czytaj(Sciezka("obiekt/xy.osn")), lib = Czytaj(psm), t = Czytaj(tif), pn = Czytaj(png),
+                   dan = Czytaj(Sciezka("plan.dan")), osndane = Czytaj(Sciezka("~OsnDane"));
   for (const QStringList& a : przypadki) {
     const test::TWynikCli w = test::UruchomCli(a);
     EXPECT_EQ(w.Kod, 2) << a.join(' ').toStdString() << ": " << w.Bledy.toStdString();
@@ -86,8 +102,13 @@ TEST_F(CliWyjscia, WyjscieBedaceWejsciemJestOdrzucane) {
   EXPECT_EQ(Czytaj(slownik), sl);
   EXPECT_EQ(Czytaj(Sciezka("obiekt/xy.osn")), osn);
   EXPECT_EQ(Czytaj(psm), lib);
-  // A new output beside the input is fine.
+  EXPECT_EQ(Czytaj(tif), t);
+  EXPECT_EQ(Czytaj(png), pn);
+  EXPECT_EQ(Czytaj(Sciezka("plan.dan")), dan);
+  EXPECT_EQ(Czytaj(Sciezka("~OsnDane")), osndane);
+  // A new output beside the input is fine; so is the ".dan" beside an image placed by its tags.
   EXPECT_EQ(test::UruchomCli({"export-dxf", dok_, Sciezka("dok.dxf")}).Kod, 0);
+  EXPECT_EQ(test::UruchomCli({"raster-export", tif, "--tiff", Sciezka("geo.dan")}).Kod, 0);
 }
 
 // Bytes as a shell word: printf writes them, so the run gets them unchanged.
@@ -155,10 +176,14 @@ TEST_F(CliWyjscia, NazwyWWindows1250SaCzytaneIZapisywaneBezZmian) {
   ASSERT_EQ(::mkdir(obiekt.constData(), 0755), 0);
   ASSERT_TRUE(ZapiszPod(obiekt + "/xy.osn", Czytaj(Sciezka("obiekt/xy.osn"))));
   ASSERT_TRUE(ZapiszPod(folder + lodz + ".txt", "1 5600100 6500200\r\n"));
+  ASSERT_TRUE(ZapiszPod(folder + lodz + ".tif", Czytaj(Sciezka("geo.tif"))));
+  ASSERT_TRUE(ZapiszPod(folder + "mapa \x9C.png", Czytaj(Sciezka("plan.png"))));
+  ASSERT_TRUE(ZapiszPod(folder + "mapa \x9C.dan", Czytaj(Sciezka("plan.dan"))));
+  ASSERT_TRUE(ZapiszPod(folder + lodz + ".osn", Czytaj(Sciezka("~OsnDane"))));
 
   struct {
     std::vector<QByteArray> Argumenty;
-    QByteArray Wynik;  // the name the output must have
+    QByteArray Wynik;  // the name the output must have; empty: it prints only
   } przypadki[] = {
       {{"build", json, plr}, plr},
       {{"export-dxf", plr, folder + lodz + ".dxf"}, folder + lodz + ".dxf"},
@@ -172,16 +197,31 @@ TEST_F(CliWyjscia, NazwyWWindows1250SaCzytaneIZapisywaneBezZmian) {
        folder + lodz + "4.plr"},
       {{"symbol-create", plr, folder + lodz + ".psm", "--name", "A", "--at", "0", "0"}, folder + lodz + ".psm"},
       {{"symbol-place", plr, folder + lodz + ".psm", "A", "1", "2", folder + lodz + "5.plr"}, folder + lodz + "5.plr"},
+      {{"raster-export", folder + "mapa \x9C.png", "--dan", folder + "mapa \x9C.tif"}, folder + "mapa \x9C.tif"},
+      {{"render", plr, folder + "mapa \x9C 2.png", "--raster-tiff", folder + lodz + ".tif", "--raster-dan",
+        folder + "mapa \x9C.png", "--size", "20x20"},
+       folder + "mapa \x9C 2.png"},
+      {{"select", plr, folder + lodz + "6.plr"}, folder + lodz + "6.plr"},
+      {{"modify", plr, folder + lodz + "7.plr", "--kolor", "0xFF0000"}, folder + lodz + "7.plr"},
+      {{"print", plr, folder + lodz + ".pdf", "--area", "0", "0", "5", "5", "--fit"}, folder + lodz + ".pdf"},
+      {{"network-load", folder + lodz + ".osn", folder + lodz + "8.plr"}, folder + lodz + "8.plr"},
+      {{"network-select", plr, folder + lodz + ".zazn", "--rect", "0", "0", "1", "1"}, folder + lodz + ".zazn"},
+      {{"observations", obiekt, "1001"}, {}},
+      {{"info", plr, "0.5", "1"}, {}},
   };
   for (const auto& p : przypadki) {
     const test::TWynikCli w = UruchomBajty(p.Argumenty);
     EXPECT_EQ(w.Kod, 0) << p.Argumenty[0].toStdString() << ": " << w.Bledy.toStdString();
-    EXPECT_EQ(::access(p.Wynik.constData(), R_OK), 0) << p.Argumenty[0].toStdString();
+    if (!p.Wynik.isEmpty()) EXPECT_EQ(::access(p.Wynik.constData(), R_OK), 0) << p.Argumenty[0].toStdString();
+    else EXPECT_FALSE(w.Wyjscie.isEmpty()) << p.Argumenty[0].toStdString();
   }
   // Nothing was written under another name.
-  std::vector<QByteArray> oczekiwane = {lodz + ".dxf", lodz + ".ew",   lodz + ".json",  lodz + ".plr",  lodz + ".png",
+  std::vector<QByteArray> oczekiwane = {lodz + ".dxf",  lodz + ".ew",   lodz + ".json",  lodz + ".plr",  lodz + ".png",
                                         lodz + "2.plr", lodz + "3.plr", lodz + "4.plr",  lodz + "5.plr", lodz + ".psm",
-                                        lodz + ".txt",  lodz + "p.txt", "obiekt \x9C", "obiekt \x9C.plr"};
+                                        lodz + ".txt",  lodz + "p.txt", lodz + ".tif",   "obiekt \x9C", "obiekt \x9C.plr",
+                                        "mapa \x9C.png", "mapa \x9C.dan", "mapa \x9C.tif", "mapa \x9C 2.png",
+                                        lodz + ".osn",  lodz + "6.plr", lodz + "7.plr",  lodz + "8.plr", lodz + ".pdf",
+                                        lodz + ".zazn"};
   std::sort(oczekiwane.begin(), oczekiwane.end());
   EXPECT_EQ(Wpisy(folder), oczekiwane);
   // Read back under the same name.
@@ -191,6 +231,10 @@ TEST_F(CliWyjscia, NazwyWWindows1250SaCzytaneIZapisywaneBezZmian) {
   // The imported list went into the document under its name.
   ASSERT_EQ(UruchomBajty({"export-points", folder + lodz + "3.plr", QFile::encodeName(Sciezka("p.txt"))}).Kod, 0);
   EXPECT_EQ(Czytaj(Sciezka("p.txt")), QByteArray("1  5600100  6500200\r\n"));
+  // The exported raster reads back with the extent of its ".dan" file.
+  const test::TWynikCli info = UruchomBajty({"raster-info", folder + "mapa \x9C.tif", "--tiff"});
+  EXPECT_EQ(info.Kod, 0) << info.Bledy.toStdString();
+  EXPECT_EQ(info.Wyjscie, QStringLiteral("100000 200000 140000 260000 6 4 6\n"));
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 // prints, instead of passing a truncated output for a complete one.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "exchange/pomoc.h"
 #include "model/dokument.h"
+#include "model/pliki_wsparcie.h"
 #include "model/wejwyj.h"
+#include "raster/obrazy.h"
 #include "support/wsparcie.h"
 
 namespace planora {
@@ -24,17 +28,30 @@ test::TWynikCli UruchomZWyjsciem(const QStringList& argumenty, const QString& wy
 
 TEST(CliWyjscie, FullDiskIsAWriteFailure) {
   QTemporaryDir tmp;
+  auto p = [&tmp](const char* n) { return tmp.filePath(QString::fromLatin1(n)); };
   TDokument d;
   d.NowyOkrag(1, 0, 0, 10000);
-  ASSERT_TRUE(WejWyj().ZapiszDokument(d, tmp.filePath(QStringLiteral("d.plr"))));
+  d.DodajElement(test::Punkt(1, 50000, 50000, "12-34"));
+  ASSERT_TRUE(WejWyj().ZapiszDokument(d, p("d.plr")));
+  ASSERT_TRUE(test::Zapisz(p("lista.txt"), "7 1 2\r\n"));
+  ASSERT_TRUE(test::Zapisz(p("slownik"), "12-34 99\r\n"));
+  ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("obiekt")));
+  ASSERT_TRUE(test::Zapisz(p("obiekt/xy.osn"), "12 1 2\r\n"));
+  ASSERT_TRUE(test::ZapiszTiff(p("geo.tif"), test::TTiffTestowy{}));
+  // Every subcommand that prints on success.
   const QStringList polecenia[] = {
-      {QStringLiteral("dump"), tmp.filePath(QStringLiteral("d.plr"))},
-      {QStringLiteral("emblem"), QStringLiteral("1"), QStringLiteral("500"), QStringLiteral("5280000.5"),
-       QStringLiteral("4352000.5")},
-      {QStringLiteral("convert"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("5785000"),
-       QStringLiteral("6530000")},
-      {QStringLiteral("--help")},
-      {QStringLiteral("dump"), QStringLiteral("--help")},
+      {"dump", p("d.plr")},
+      {"emblem", "1", "500", "5280000.5", "4352000.5"},
+      {"convert", "7", "8", "5785000", "6530000"},
+      {"info", p("d.plr"), "5", "5"},
+      {"select", p("d.plr"), p("wynik.plr")},
+      {"modify", p("d.plr"), p("wynik.plr"), "--kolor", "0xFF0000"},
+      {"import-points", p("lista.txt"), p("wynik.plr")},
+      {"renumber", p("d.plr"), p("slownik"), p("wynik.plr")},
+      {"observations", p("obiekt"), "12"},
+      {"raster-info", p("geo.tif"), "--tiff"},
+      {"--help"},
+      {"dump", "--help"},
   };
   for (const QStringList& a : polecenia) {
     const test::TWynikCli pelny = UruchomZWyjsciem(a, QStringLiteral("/dev/full"));

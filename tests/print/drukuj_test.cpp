@@ -11,6 +11,8 @@
 #include "edit/modyfikacja.h"
 #include "print/drukarz.h"
 #include "print/drukuj.h"
+#include "raster/obrazy.h"
+#include "raster/rysuj.h"
 #include "support/wsparcie.h"
 #include "view/malarz.h"
 
@@ -319,40 +321,52 @@ TEST(Drukuj, SheetLinesCrossesAndEmblemsOnPaper) {
   EXPECT_EQ(s.Niebiale(0, 0, 200, 215), 0);
 }
 
-TEST(Drukuj, RastersUnderTheElementsClippedToTheArea) {
+// The printed raster is the screen's: the same pixels as the map view at the
+// same scale draws, clipped to the area, under the elements.
+TEST(Drukuj, RastersAsOnTheScreenUnderTheElementsClippedToTheArea) {
   QTemporaryDir kat;
-  // A 4 x 2 image: left half red, right half blue.
-  QImage zrodlo(4, 2, QImage::Format_RGB32);
-  zrodlo.fill(Qt::red);
-  for (int r = 0; r < 2; ++r)
-    for (int c = 2; c < 4; ++c) zrodlo.setPixel(c, r, qRgb(0, 0, 255));
   const QString plik = kat.filePath(QStringLiteral("r.png"));
-  ASSERT_TRUE(zrodlo.save(plik));
+  ASSERT_TRUE(test::ObrazRgb(6, 4).save(plik));  // a colour of its own for every pixel
   TStrona s(20, 10);
+  test::SprzatanieRastrow sprzatanie{s.d};
   auto* r = new TRaster;
-  r->Szerokosc = 4;
-  r->Wysokosc = 2;
+  ASSERT_TRUE(PrzygotujKopie(*r, plik));
   r->XMin = 5 * M;
-  r->XMax = 15 * M;
+  r->XMax = 15 * M;  // 25 printer pixels a raster row
   r->YMin = 0;
-  r->YMax = 20 * M;  // beyond the area's right edge (Y 10 m)
-  r->KopiaPelna = plik;
+  r->YMax = 20 * M;  // beyond the area's right edge (Y 10 m); 33 1/3 pixels a column
   s.d.Rastry.DodajRaster(r);
   s.Linia({{10, 1}, {10, 9}});
   ASSERT_TRUE(s.Drukuj());
-  EXPECT_EQ(s.P(20, 180), qRgb(255, 0, 0));
-  EXPECT_EQ(s.P(80, 250 - 1), qRgb(255, 0, 0));
-  EXPECT_EQ(s.P(20, 260), kBialy);    // below the raster
-  EXPECT_EQ(s.P(150, 180), kBialy);   // beyond the area: blanked
+  // The map view at the printer's 0.1 m a pixel over the same 200 x 300 pixels.
+  TWidok v;
+  v.DopasujRozmiar(200, 300);
+  v.Skala = 1000;
+  QImage ekran(200, 300, QImage::Format_RGB32);
+  ekran.fill(kBialy);
+  QPainter p(&ekran);
+  ASSERT_TRUE(RysujRaster(p, *r, v));
+  p.end();
+  int rozne = 0;
+  for (int w = 150; w < 250; ++w)
+    for (int k = 0; k < 100; ++k) rozne += w != 200 && s.P(k, w) != ekran.pixel(k, w);  // row 200: the line
+  EXPECT_EQ(rozne, 0);
+  EXPECT_EQ(s.P(0, 150), test::KolorPiksela(0, 0));
+  EXPECT_EQ(s.P(99, 249), test::KolorPiksela(2, 3));
+  EXPECT_EQ(s.P(40, 150), test::KolorPiksela(1, 0));
+  EXPECT_EQ(s.P(20, 250), kBialy);       // below the raster
+  EXPECT_EQ(s.P(20, 149), kBialy);       // above it
+  EXPECT_EQ(s.P(150, 180), kBialy);      // beyond the area: blanked
   EXPECT_EQ(s.P(50, 200), 0xFF000000u);  // the element over the raster
   // An invisible raster, or one whose working copy is gone, is left out.
   r->Widoczny = 0;
   ASSERT_TRUE(s.Drukuj());
   EXPECT_EQ(s.P(20, 180), kBialy);
   r->Widoczny = 1;
-  r->KopiaPelna = kat.filePath(QStringLiteral("brak.png"));
+  QFile::remove(r->KopiaPelna);
   ASSERT_TRUE(s.Drukuj());
   EXPECT_EQ(s.P(20, 180), kBialy);
+  EXPECT_EQ(s.P(50, 200), 0xFF000000u);
 }
 
 }  // namespace

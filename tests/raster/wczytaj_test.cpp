@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include "exchange/pomoc.h"
 #include "model/ustawienia.h"
 #include "raster/kopia.h"
 #include "raster/obraz.h"
@@ -91,6 +92,103 @@ TEST_F(Wczytywanie, DanFailures) {
   EXPECT_EQ(WczytajRasterDan(dok, P("zly.tif")), nullptr);
   EXPECT_EQ(komunikaty.lista, QStringList{QStringLiteral("Plik z rastrem niepoprawny.")});
   EXPECT_EQ(dok.Rastry.Pierwszy, nullptr);
+}
+
+// A little-endian TIFF of one strip: w x h pixels of `probki` 8-bit samples,
+// `kompresja`, its strip holding `dane` but said to hold `ileDanych` bytes.
+QByteArray SurowyTiff(std::uint32_t w, std::uint32_t h, std::uint16_t probki, std::uint16_t kompresja,
+                      std::uint32_t ileDanych, const QByteArray& dane) {
+  const std::uint16_t foto = probki == 1 ? 1 : 2;
+  const std::uint32_t wpisy[][3] = {{256, 4, w},   {257, 4, h},        {258, 3, 8},     {259, 3, kompresja},
+                                    {262, 3, foto}, {273, 4, 0},        {277, 3, probki}, {278, 4, h},
+                                    {279, 4, ileDanych}};
+  const int n = 9;
+  const std::uint32_t dane0 = 8 + 2 + 12 * n + 4;
+  QByteArray b("II*\0\x08\0\0\0", 8);
+  auto u16 = [&](std::uint32_t v) { b.append(static_cast<char>(v & 0xFF)).append(static_cast<char>((v >> 8) & 0xFF)); };
+  auto u32 = [&](std::uint32_t v) { u16(v & 0xFFFF), u16(v >> 16); };
+  u16(n);
+  for (const auto& e : wpisy) {
+    u16(e[0]);
+    u16(e[1]);
+    u32(1);
+    const std::uint32_t v = e[0] == 273 ? dane0 : e[2];
+    if (e[1] == 3) u16(v), u16(0);
+    else u32(v);
+  }
+  u32(0);
+  return b + dane;
+}
+
+// A 24-bit BMP header for w x h pixels followed by `dane`.
+QByteArray SurowyBmp(std::int32_t w, std::int32_t h, const QByteArray& dane) {
+  QByteArray b(54, '\0');
+  auto u32 = [&](int o, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[o + i] = static_cast<char>(v >> (8 * i));
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  u32(2, 54 + dane.size());
+  u32(10, 54);
+  u32(14, 40);
+  u32(18, static_cast<std::uint32_t>(w));
+  u32(22, static_cast<std::uint32_t>(h));
+  b[26] = 1;
+  b[28] = 24;
+  return b + dane;
+}
+
+// Damaged images: a clear message, nothing inserted, no working copy left,
+// and no time or memory spent on the sizes their headers claim.
+TEST_F(Wczytywanie, DamagedImagesAreRefused) {
+  const QByteArray wiersze(3 * 500 * 400, '\x11');
+  ASSERT_TRUE(test::ObrazRgb(500, 400).save(P("cale.jpg"), "JPEG"));
+  ASSERT_TRUE(test::ObrazRgb(500, 400).save(P("cale.png"), "PNG"));
+  QByteArray jpg = test::Czytaj(P("cale.jpg")), png = test::Czytaj(P("cale.png"));
+  QByteArray olbrzymi = jpg;  // the frame header says 60000 x 60000
+  const qsizetype sof = olbrzymi.indexOf("\xFF\xC0");
+  ASSERT_GT(sof, 0);
+  olbrzymi[sof + 5] = olbrzymi[sof + 7] = static_cast<char>(0xEA);
+  olbrzymi[sof + 6] = olbrzymi[sof + 8] = static_cast<char>(0x60);
+  struct {
+    const char* nazwa;
+    QByteArray tresc;
+  } przypadki[] = {
+      {"pusty.tif", QByteArray()},
+      {"olbrzymi.tif", SurowyTiff(0x7FFFFFFF, 0x7FFFFFFF, 1, 1, 10, QByteArray(10, 'x'))},
+      {"szeroki.tif", SurowyTiff(0x7FFFFFFF, 10, 3, 1, 0x7FFFFFFF, QByteArray(10, 'x'))},
+      {"za_krotki.tif", SurowyTiff(500, 400, 3, 1, 3 * 500 * 400, wiersze.left(1000))},
+      {"zly_lzw.tif", SurowyTiff(500, 400, 3, 5, 100, QByteArray(100, '\x80'))},
+      {"ucięty.bmp", SurowyBmp(500, 400, wiersze.left(wiersze.size() / 2))},
+      {"olbrzymi.bmp", SurowyBmp(0x7FFFFFFF, 0x7FFFFFFF, wiersze.left(1000))},
+      {"ucięty.jpg", jpg.left(jpg.size() / 2)},
+      {"ucięty.png", png.left(png.size() / 2)},
+      {"olbrzymi.jpg", olbrzymi},
+  };
+  const int plikiPrzed = static_cast<int>(QDir(KatalogKopii().Sciezka()).entryList(QDir::Files).size());
+  for (const auto& p : przypadki) {
+    const QString obraz = P(QString::fromUtf8(p.nazwa));
+    ASSERT_TRUE(test::ZapiszTekst(obraz, p.tresc));
+    Dan(SciezkaDan(obraz), "RZECZX1=1\nRZECZY1=2\nRZECZX2=3\nRZECZY2=4\n");
+    komunikaty.lista.clear();
+    EXPECT_EQ(WczytajRasterDan(dok, obraz), nullptr) << p.nazwa;
+    EXPECT_EQ(komunikaty.lista, QStringList{QStringLiteral("Plik z rastrem niepoprawny.")}) << p.nazwa;
+  }
+  EXPECT_EQ(dok.Rastry.Pierwszy, nullptr);
+  EXPECT_EQ(QDir(KatalogKopii().Sciezka()).entryList(QDir::Files).size(), plikiPrzed);
+  // The same images whole are read.
+  for (const char* plik : {"cale.jpg", "cale.png"}) {
+    TRaster r;
+    EXPECT_TRUE(PrzygotujKopie(r, P(QString::fromLatin1(plik)))) << plik;
+    UsunKopie(r);
+  }
+  ASSERT_TRUE(test::ZapiszTekst(P("caly.tif"), SurowyTiff(500, 400, 3, 1, 3 * 500 * 400, wiersze)));
+  ASSERT_TRUE(test::ZapiszTekst(P("caly.bmp"), SurowyBmp(500, 400, wiersze)));
+  for (const char* plik : {"caly.tif", "caly.bmp"}) {
+    TRaster r;
+    EXPECT_TRUE(PrzygotujKopie(r, P(QString::fromLatin1(plik)))) << plik;
+    UsunKopie(r);
+  }
 }
 
 TEST_F(Wczytywanie, DanPathReplacesTheExtension) {

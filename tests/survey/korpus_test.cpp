@@ -1,6 +1,6 @@
-// The inputs that once found a fault in a Kartum reader, replayed through the
-// fuzz target's body: no crash, no hang, a message exactly when the reader
-// fails, nothing loaded that does not save and read back.
+// The inputs that once found a fault in a Kartum reader or the "~OsnDane"
+// load, replayed through the fuzz target's body: no crash, no hang, a message
+// exactly when the reader fails, nothing loaded that does not save and read back.
 #include <gtest/gtest.h>
 
 #include "fuzz/cele.h"
@@ -24,11 +24,18 @@ TEST(KorpusFuzz, CzytnikiKartum) {
     const auto cel = [&c](std::span<const std::uint8_t> b) { return fuzz::CelKartum(c.Czytnik, b); };
     EXPECT_EQ(fuzz::Powtorz(QStringLiteral(PLANORA_TEST_DIR "/../fuzz/korpus/") + QLatin1String(c.Cel), cel,
                             &przeczytane),
-              QStringList())
+              "")
         << c.Cel;
     razem += przeczytane;
   }
   EXPECT_GT(razem, 0);
+}
+
+TEST(KorpusFuzz, OsnDane) {
+  int przeczytane = 0;
+  EXPECT_EQ(fuzz::Powtorz(QStringLiteral(PLANORA_TEST_DIR "/../fuzz/korpus/osndane"), fuzz::CelOsnDane, &przeczytane),
+            "");
+  EXPECT_GT(przeczytane, 0);
 }
 
 }  // namespace
