@@ -151,8 +151,12 @@ TEST_F(DumpBuild, BledyMajaKomunikatyIKodyWyjscia) {
   for (const auto& p : przypadki) {
     const TWynik w = Uruchom(p.Argumenty);
     EXPECT_EQ(w.Kod, p.Kod) << p.Argumenty.join(' ').toStdString() << ": " << w.Bledy.toStdString();
-    if (!p.Komunikat.isEmpty()) EXPECT_EQ(w.Bledy, p.Komunikat) << p.Argumenty.join(' ').toStdString();
-    if (p.Kod == 1 && p.Komunikat.isEmpty()) EXPECT_FALSE(w.Bledy.isEmpty());
+    if (!p.Komunikat.isEmpty()) {
+      EXPECT_EQ(w.Bledy, p.Komunikat) << p.Argumenty.join(' ').toStdString();
+    }
+    if (p.Kod == 1 && p.Komunikat.isEmpty()) {
+      EXPECT_FALSE(w.Bledy.isEmpty());
+    }
   }
   // A failed build leaves no output behind.
   EXPECT_FALSE(QFile::exists(kat_.filePath("x.plr")));

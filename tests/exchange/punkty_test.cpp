@@ -134,7 +134,7 @@ TEST_F(ImportPunktow, LinesEndAnyWayTokensByRunsOfBlanksFurtherTokensIgnored) {
 
 TEST_F(ImportPunktow, LabelWidthsAreThoseOfTheTextMeasureInEveryFont) {
   // Numbers with pairs that fonts join (ligatures) or kern, and Polish letters.
-  const char* numery[] = {"1", "12", "101/3", "fi", "ffi", "ffl", "Ta", "AV", "WAW", "r.12", "\xB3\xF3d\xBF", "Zie\xF1", "x-7"};
+  const char* numery[] = {"1", "12", "101/3", "fi", "ffi", "ffl", "Ta", "AV", "WAW", "r.12", "\xB3\xF3" "d\xBF", "Zie\xF1", "x-7"};
   QByteArray lista;
   for (const char* n : numery) lista += QByteArray(n) + " 1 2\n";
   QStringList rodziny = QFontDatabase::families();

@@ -264,7 +264,9 @@ TEST(Malarz, FivePixelRuleForTextsAndLabels) {
   s.Przerysuj();
   for (int r = 0; r < 100; ++r)
     for (int c = 0; c < 200; ++c)
-      if (r != 50) EXPECT_EQ(s.P(c, r), kBialy) << c << "," << r;
+      if (r != 50) {
+        EXPECT_EQ(s.P(c, r), kBialy) << c << "," << r;
+      }
 }
 
 TEST(Malarz, PointMarkScalesWithPointScale) {

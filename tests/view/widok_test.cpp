@@ -79,10 +79,14 @@ TEST(Widok, FitShowsEveryEdgeOfTheExtent) {
     const bool szeroki = (z.YMax - z.YMin) * 599 > (z.XMax - z.XMin) * 799;
     if (szeroki) {  // the west edge on the first column, the east one near the last
       EXPECT_EQ(v.NaKolumne(z.YMin), 0);
-      if (v.Skala > 1) EXPECT_GE(v.NaKolumne(z.YMax), 798);  // a few units cannot fill the view
+      if (v.Skala > 1) {  // a few units cannot fill the view
+        EXPECT_GE(v.NaKolumne(z.YMax), 798);
+      }
     } else {  // the south edge on the last row, the north one near the first
       EXPECT_EQ(v.NaWiersz(z.XMin), 599);
-      if (v.Skala > 1) EXPECT_LE(v.NaWiersz(z.XMax), 1);
+      if (v.Skala > 1) {
+        EXPECT_LE(v.NaWiersz(z.XMax), 1);
+      }
     }
   }
   TWidok v = Widok(800, 600, 10000);
