@@ -1,4 +1,5 @@
 // planora-cli network-load: the control-network preview's load of "~OsnDane".
+#include "cli/argumenty.h"
 #include "cli/polecenia.h"
 #include "cli/wspolne.h"
 #include "survey/osnowa.h"
@@ -9,20 +10,11 @@ namespace {
 constexpr const char* kNazwa = "network-load";
 
 int Wykonaj(const QStringList& argumenty) {
-  QStringList poz;
-  QString doc;
-  for (int i = 0; i < argumenty.size(); ++i) {
-    const QString& a = argumenty[i];
-    if (a == QLatin1String("--into")) {
-      if (i + 1 >= argumenty.size()) return BladUzycia(kNazwa, QStringLiteral("--into needs a document"));
-      doc = argumenty[++i];
-    } else if (a.startsWith(QLatin1String("--"))) {
-      return BladUzycia(kNazwa, QStringLiteral("unknown option ") + a);
-    } else {
-      poz.append(a);
-    }
-  }
+  const TArgumenty a = CzytajArgumenty(argumenty, {{QStringLiteral("--into"), 1}});
+  if (!a.Blad.isEmpty()) return BladUzycia(kNazwa, a.Blad);
+  const QStringList& poz = a.Pozycyjne;
   if (poz.size() != 2) return BladUzycia(kNazwa, QStringLiteral("expected OSNDANE OUT.plr"));
+  const QString doc = a.Jest("--into") ? a.Wartosc("--into") : QString();
   if (const int kod = WyjscieNieJestWejsciem(kNazwa, poz[1], {poz[0], doc})) return kod;
   // Without DOC: the preview's own six layers.
   TDokument dokument(doc.isEmpty());
