@@ -12,13 +12,9 @@
 #include <QVBoxLayout>
 
 #include "model/ustawienia.h"
+#include "view/kolor.h"
 
 namespace planora {
-namespace {
-
-QColor ZBGR(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-}  // namespace
 
 TFormUstawienia::TFormUstawienia(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FormUstawienia"));
@@ -36,10 +32,9 @@ TFormUstawienia::TFormUstawienia(QWidget* parent) : QDialog(parent) {
   Kwantowanie->setRange(1, 4);
   Kwantowanie->hide();
   connect(KolorRastrow, &QPushButton::clicked, this, [this] {
-    const QColor c = QColorDialog::getColor(ZBGR(kolor_), this, QStringLiteral("Kolor"));
+    const QColor c = QColorDialog::getColor(KolorQColor(kolor_), this, QStringLiteral("Kolor"));
     if (!c.isValid()) return;
-    kolor_ = static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
-             (static_cast<std::uint32_t>(c.blue()) << 16);
+    kolor_ = KolorWindows(c);
     PokazKolor();
   });
   Zakladki->addTab(rastry, QStringLiteral("Rastry"));
@@ -84,7 +79,7 @@ TFormUstawienia::TFormUstawienia(QWidget* parent) : QDialog(parent) {
 
 void TFormUstawienia::PokazKolor() {
   QPixmap pm(40, 14);
-  pm.fill(ZBGR(kolor_));
+  pm.fill(KolorQColor(kolor_));
   KolorRastrow->setIcon(QIcon(pm));
   KolorRastrow->setIconSize(pm.size());
 }

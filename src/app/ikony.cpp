@@ -1,4 +1,5 @@
 #include "app/ikony.h"
+#include "view/kolor.h"
 
 #include <cmath>
 #include <functional>
@@ -702,7 +703,7 @@ QPixmap ProbkaLinii(int typ, std::uint32_t kolor, int szerokosc, int wysokosc) {
   QPainter p(&pm);
   static const Qt::PenStyle style[] = {Qt::SolidLine, Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
                                        Qt::DashDotDotLine};
-  QPen pen(QColor(kolor & 0xFF, (kolor >> 8) & 0xFF, (kolor >> 16) & 0xFF), 1,
+  QPen pen(KolorQColor(kolor), 1,
            style[(typ >= 1 && typ <= 5) ? typ : 1], Qt::FlatCap);
   p.setPen(pen);
   p.drawLine(2, wysokosc / 2, szerokosc - 3, wysokosc / 2);

@@ -29,15 +29,14 @@
 #include "raster/kopia.h"
 #include "raster/rysuj.h"
 #include "raster/wczytaj.h"
+#include "view/kolor.h"
 
 namespace planora {
 namespace {
 
-QColor ZBGR(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
 QPixmap Probka(std::uint32_t kolor, int w, int h) {
   QPixmap pm(w, h);
-  pm.fill(ZBGR(kolor));
+  pm.fill(KolorQColor(kolor));
   QPainter p(&pm);
   p.setPen(QColor(0x60, 0x60, 0x60));
   p.drawRect(0, 0, w - 1, h - 1);
@@ -85,10 +84,9 @@ QDialogButtonBox* OkAnuluj(QDialog* d, F zatwierdz) {
 
 TKolorBitBtn::TKolorBitBtn(QWidget* parent) : QPushButton(parent) {
   Wybierz = [this](std::uint32_t biezacy) -> std::int64_t {
-    const QColor c = QColorDialog::getColor(ZBGR(biezacy), this, QStringLiteral("Kolor"));
+    const QColor c = QColorDialog::getColor(KolorQColor(biezacy), this, QStringLiteral("Kolor"));
     if (!c.isValid()) return -1;
-    return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
-           (static_cast<std::uint32_t>(c.blue()) << 16);
+    return KolorWindows(c);
   };
   connect(this, &QPushButton::clicked, this, [this] {
     const std::int64_t k = Wybierz(kolor_);

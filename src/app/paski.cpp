@@ -17,17 +17,9 @@
 #include "app/warstwy_okna.h"
 #include "model/dokument.h"
 #include "model/dziennik.h"
+#include "view/kolor.h"
 
 namespace planora {
-namespace {
-
-QColor ZBGR(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-std::uint32_t DoBGR(const QColor& c) {
-  return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
-         (static_cast<std::uint32_t>(c.blue()) << 16);
-}
-
-}  // namespace
 
 QToolBar* TFPlanora::NowyPasek(const QString& nazwa, const QString& podpis, Qt::ToolBarArea obszar,
                                const QStringList& polecenia) {
@@ -113,9 +105,9 @@ void TFPlanora::UtworzPaski() {
   przyciskKoloru_->setMenu(menuKoloru);
   auto wybierz = [this] {
     const std::uint32_t biezacy = Dokument().BiezacyKolor;
-    const QColor c = QColorDialog::getColor(biezacy == KolorJakWarstwa ? Qt::black : ZBGR(biezacy), this,
+    const QColor c = QColorDialog::getColor(biezacy == KolorJakWarstwa ? Qt::black : KolorQColor(biezacy), this,
                                             QStringLiteral("Kolor"));
-    if (c.isValid()) UstawKolor(DoBGR(c));
+    if (c.isValid()) UstawKolor(KolorWindows(c));
     FokusWidoku();
   };
   connect(przyciskKoloru_, &QToolButton::clicked, this, wybierz);
@@ -222,7 +214,7 @@ void TFPlanora::UstawKolor(std::uint32_t kolor) {
     return;
   }
   QPixmap pm(16, 16);
-  pm.fill(ZBGR(kolor));
+  pm.fill(KolorQColor(kolor));
   przyciskKoloru_->setIcon(QIcon(pm));
   przyciskKoloru_->setToolTip(QStringLiteral("Kolor"));
   przyciskKoloru_->setAccessibleName(QStringLiteral("kolor"));

@@ -15,6 +15,7 @@
 
 #include "model/cp1250.h"
 #include "model/dokument.h"
+#include "view/kolor.h"
 
 namespace planora {
 namespace {
@@ -53,8 +54,6 @@ class TDelegatTypuLinii : public QStyledItemDelegate {
   int margines_;
 };
 
-QColor ZBGR(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
 QIcon IkonaKoloru(std::uint32_t kolor) {
   QPixmap pm(16, 16);
   QPainter p(&pm);
@@ -65,7 +64,7 @@ QIcon IkonaKoloru(std::uint32_t kolor) {
     p.setBrush(QColor(160, 160, 160));
     p.drawPolygon(QPolygon({QPoint(16, 0), QPoint(16, 16), QPoint(0, 16)}));
   } else {
-    pm.fill(ZBGR(kolor));
+    pm.fill(KolorQColor(kolor));
   }
   p.setPen(QColor(90, 90, 90));
   p.setBrush(Qt::NoBrush);
@@ -149,17 +148,16 @@ void TFrameKolor::UstawKolor(std::uint32_t kolor) {
   kolor_ = (kolor & 0xFFFFFF) == 0xFFFFFF ? KolorJakWarstwa : (kolor & 0xFFFFFF);
   Przycisk->setIcon(IkonaKoloru(kolor_));
   Przycisk->setText(kolor_ == KolorJakWarstwa ? QStringLiteral("Jak warstwa") : QStringLiteral("Kolor"));
-  const QColor c = ZBGR(kolor_);
+  const QColor c = KolorQColor(kolor_);
   Przycisk->setToolTip(kolor_ == KolorJakWarstwa ? QStringLiteral("Kolor: Jak warstwa")
                                                  : QStringLiteral("Kolor: %1, %2, %3").arg(c.red()).arg(c.green()).arg(c.blue()));
 }
 
 void TFrameKolor::WybierzZDialogu() {
   if (!DialogKoloru) return;
-  const QColor c = DialogKoloru(kolor_ == KolorJakWarstwa ? QColor(Qt::black) : ZBGR(kolor_));
+  const QColor c = DialogKoloru(kolor_ == KolorJakWarstwa ? QColor(Qt::black) : KolorQColor(kolor_));
   if (!c.isValid()) return;
-  UstawKolor(static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
-             (static_cast<std::uint32_t>(c.blue()) << 16));
+  UstawKolor(KolorWindows(c));
 }
 
 // ---------------------------------------------------------------- justification

@@ -24,6 +24,7 @@
 #include "model/komunikaty.h"
 #include "model/warstwy.h"
 #include "model/dziennik.h"
+#include "view/kolor.h"
 
 namespace planora {
 namespace {
@@ -41,8 +42,6 @@ Qt::PenStyle Styl(std::uint32_t typ) {
   }
 }
 
-QColor ZBGR(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
 // Column 5: a sample line in the layer's colour and line type.
 class TProbkaWarstwy : public QStyledItemDelegate {
  public:
@@ -54,7 +53,7 @@ class TProbkaWarstwy : public QStyledItemDelegate {
     if (w < 0 || w >= static_cast<int>(d.TWar.size())) return;
     const QRect r = opcja.rect;
     p->save();
-    p->setPen(QPen(ZBGR(d.TWar[w].Kolor), 1, Styl(d.TWar[w].TypLinii), Qt::FlatCap));
+    p->setPen(QPen(KolorQColor(d.TWar[w].Kolor), 1, Styl(d.TWar[w].TypLinii), Qt::FlatCap));
     const int y = r.top() + r.height() / 2;
     p->drawLine(r.left() + 2, y, r.right() - 2, y);
     p->restore();
@@ -353,10 +352,9 @@ TFormWlasciwosciWarstwy::TFormWlasciwosciWarstwy(QWidget* parent) : QDialog(pare
   Kolor->setObjectName(QStringLiteral("Kolor"));
   f->addRow(QStringLiteral("Kolor domyślny"), Kolor);
   connect(Kolor, &QPushButton::clicked, this, [this] {
-    const QColor c = QColorDialog::getColor(ZBGR(kolor_), this, QStringLiteral("Kolor domyślny"));
+    const QColor c = QColorDialog::getColor(KolorQColor(kolor_), this, QStringLiteral("Kolor domyślny"));
     if (!c.isValid()) return;
-    kolor_ = static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
-             (static_cast<std::uint32_t>(c.blue()) << 16);
+    kolor_ = KolorWindows(c);
     PokazKolor();
   });
   zakladki->addTab(ogolne, QStringLiteral("Ogólne"));
@@ -381,7 +379,7 @@ TFormWlasciwosciWarstwy::TFormWlasciwosciWarstwy(QWidget* parent) : QDialog(pare
 
 void TFormWlasciwosciWarstwy::PokazKolor() {
   QPixmap pm(32, 14);
-  pm.fill(ZBGR(kolor_));
+  pm.fill(KolorQColor(kolor_));
   Kolor->setIcon(QIcon(pm));
   Kolor->setIconSize(pm.size());
 }

@@ -7,6 +7,7 @@
 #include "model/dokument.h"
 #include "model/granice.h"
 #include "model/komunikaty.h"
+#include "view/kolor.h"
 
 namespace planora {
 namespace {
@@ -19,8 +20,6 @@ QString Metry4(WorldCoord v) {
       .arg(u / 10000)
       .arg(static_cast<unsigned>(u % 10000), 4, 10, QLatin1Char('0'));
 }
-
-QColor KolorBGR(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 Qt::PenStyle StylLinii(std::uint32_t typ) {
   switch (typ) {
@@ -300,7 +299,7 @@ QPen TNarzedzia::PioroPodgladu() const {
   if (kolor == KolorJakWarstwa) kolor = jestWarstwa ? d.TWar[d.AktywnaWarstwa].Kolor : 0;
   std::uint32_t typ = d.BiezacyTypLinii;
   if (typ == 0) typ = jestWarstwa ? d.TWar[d.AktywnaWarstwa].TypLinii : 1;
-  QPen p(KolorBGR(kolor), std::max(1, d.BiezacaGrubosc), StylLinii(typ), Qt::FlatCap, Qt::MiterJoin);
+  QPen p(KolorQColor(kolor), std::max(1, d.BiezacaGrubosc), StylLinii(typ), Qt::FlatCap, Qt::MiterJoin);
   p.setCosmetic(true);
   return p;
 }

@@ -18,6 +18,7 @@
 
 #include "model/dokument.h"
 #include "model/elementy.h"
+#include "view/kolor.h"
 #include "view/widok.h"
 
 class QPainter;
@@ -29,11 +30,6 @@ enum TTrybRysowania : int {
   trOdwrocony = 1,  // not-XOR pen: drawing twice restores the image exactly
   trWymaz = 2,      // copy pen in the background colour
 };
-
-// Windows colour 0x00BBGGRR to an opaque 32-bit pixel.
-inline QRgb KolorQ(std::uint32_t kolor) {
-  return 0xFF000000u | ((kolor & 0xFFu) << 16) | (kolor & 0xFF00u) | ((kolor >> 16) & 0xFFu);
-}
 
 // Effective Windows colour of an element: the selection colour when it is
 // highlighted or selected, else the forced colour (-1 = none), its own, its layer's.
