@@ -54,6 +54,18 @@ void Rozwin4(const uchar* z, uchar* cel, int szer) {
   for (int i = 0; i < szer; ++i) cel[i] = (i & 1) ? (z[i / 2] & 0x0F) : (z[i / 2] >> 4);
 }
 
+// Deflate (PNG, TIFF) packs at most about 8,300 one-bit pixels into a byte,
+// LZW (GIF, TIFF) about 10,200, JPEG at most 256: a header claiming more per
+// byte of its file is damaged, and decoding it would take minutes and write
+// gigabytes. (Only a nearly blank fax-coded sheet goes further.) Images up to
+// kMalyObraz pixels are never refused.
+constexpr std::int64_t kMaksPikseliNaBajt = 10000;
+constexpr std::int64_t kMalyObraz = std::int64_t{1} << 24;
+
+bool ZaDuzoPikseli(std::int64_t szer, std::int64_t wys, std::int64_t rozmiarPliku) {
+  return szer * wys > kMalyObraz + kMaksPikseliNaBajt * rozmiarPliku;
+}
+
 // ---------------------------------------------------------------- TIFF
 
 class TCzytnikTiff : public TObrazZrodlowy::TCzytnik {
@@ -69,7 +81,8 @@ class TCzytnikTiff : public TObrazZrodlowy::TCzytnik {
     std::uint32_t w = 0, h = 0;
     if (!TIFFGetField(t, TIFFTAG_IMAGEWIDTH, &w) || !TIFFGetField(t, TIFFTAG_IMAGELENGTH, &h)) return false;
     const auto maks = static_cast<std::uint32_t>(MaksBokObrazu);
-    if (w == 0 || h == 0 || w > maks || h > maks || !PasmaWPliku(rozmiar)) return false;
+    if (w == 0 || h == 0 || w > maks || h > maks) return false;
+    if (ZaDuzoPikseli(w, h, rozmiar) || !PasmaWPliku(rozmiar)) return false;
     szer_ = static_cast<int>(w);
     std::uint16_t bps = 1, spp = 1, planar = PLANARCONFIG_CONTIG, kompresja = COMPRESSION_NONE, format = 1, foto = 0;
     TIFFGetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &bps);
@@ -268,11 +281,6 @@ class TCzytnikBmp : public TObrazZrodlowy::TCzytnik {
 
 // ---------------------------------------------------------------- Qt readers
 
-// Deflate (PNG) packs at most about 8,300 one-bit pixels into a byte, GIF's
-// LZW less, JPEG at most 256; images up to kMalyObraz pixels are never refused.
-constexpr std::int64_t kMaksPikseliNaBajt = 10000;
-constexpr std::int64_t kMalyObraz = std::int64_t{1} << 24;
-
 // Whether a JPEG or PNG file ends as a whole one does (JPEG with its
 // end-of-image marker, PNG with its IEND chunk); Qt's readers make up what a
 // truncated file lacks. Other formats pass.
@@ -361,12 +369,7 @@ class TCzytnikQt : public TObrazZrodlowy::TCzytnik {
     const QByteArray format = r.format();
     const QSize rozmiar = r.size();
     if (rozmiar.width() > MaksBokObrazu || rozmiar.height() > MaksBokObrazu) return false;
-    // No format these readers take packs more than kMaksPikseliNaBajt pixels
-    // into a byte: a header claiming more is damaged, and decoding it would
-    // take minutes and gigabytes.
-    if (rozmiar.isValid() &&
-        static_cast<std::int64_t>(rozmiar.width()) * rozmiar.height() > kMalyObraz + kMaksPikseliNaBajt * plik.size())
-      return false;
+    if (rozmiar.isValid() && ZaDuzoPikseli(rozmiar.width(), rozmiar.height(), plik.size())) return false;
     obraz_ = r.read();
     if (obraz_.isNull()) return false;
     o.Szerokosc = obraz_.width();
