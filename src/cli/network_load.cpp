@@ -20,7 +20,9 @@ int Wykonaj(const QStringList& argumenty) {
   TDokument dokument(doc.isEmpty());
   if (!doc.isEmpty()) {
     if (const int kod = OtworzDokumentCli(dokument, doc)) return kod;
-    for (int w = 2; w <= 5 && w < static_cast<int>(dokument.TWar.size()); ++w) dokument.UsunElementyWarstwy(w, 0);
+    // The classes go to layers 2-5: a document without them would drop points silently.
+    if (dokument.TWar.size() < 6) return Blad(QStringLiteral("Rysunek nie ma warstw osnowy (2-5)! Osnowa nie została wczytana."));
+    for (int w = 2; w <= 5; ++w) dokument.UsunElementyWarstwy(w, 0);
   }
   // The reader's message goes to stderr through the default channel.
   if (WczytajOsnowe(dokument, poz[0]) == TWynikOsnowy::BladOdczytu) return 1;
@@ -32,6 +34,8 @@ const TRejestracja rejestracja(
      "Loads the 30-byte records of a control-network file (\"~OsnDane\") as the \"/OSNOWY\" preview does: each "
      "record of class 1-4 becomes a point prefix-number on layer 2-5 with its class's sizes. Into an empty drawing "
      "with the preview's layers (1Klasa ... 4Klasa), or into DOC after its own elements leave layers 2-5; saves OUT. "
+     "A DOC without layers 2-5 is refused (\"Rysunek nie ma warstw osnowy (2-5)! Osnowa nie została wczytana.\", "
+     "exit 1, OUT not written). "
      "A file whose length is not a whole number of records loads its whole records and prints \"Błąd podczas "
      "wyświetlania osnowy!\" on stderr without failing; exit 1 with that message when OSNDANE cannot be read, and "
      "when DOC cannot be read or OUT cannot be written.",

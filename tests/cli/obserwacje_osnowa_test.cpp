@@ -79,6 +79,15 @@ TEST_F(CliOsnowa, NetworkLoadIntoThePreviewLayersOrADocument) {
   EXPECT_EQ(d2.Punkty.Liczba, 1u);
   EXPECT_EQ(d2.TWar[3].Pierwszy->Typ, rePunkt);
 
+  // A document without the class layers 2-5 is refused rather than loaded without them.
+  TDokument trzy;
+  while (trzy.TWar.size() > 3) trzy.UsunWarstwe(static_cast<int>(trzy.TWar.size()) - 1);
+  ASSERT_TRUE(WejWyj().ZapiszDokument(trzy, P("trzy.plr")));
+  w = UruchomCli({"network-load", P("~OsnDane"), P("out4.plr"), "--into", P("trzy.plr")});
+  EXPECT_EQ(w.Kod, 1);
+  EXPECT_EQ(w.Bledy, QStringLiteral("Rysunek nie ma warstw osnowy (2-5)! Osnowa nie została wczytana.\n"));
+  EXPECT_FALSE(QFile::exists(P("out4.plr")));
+
   w = UruchomCli({"network-load", P("brak"), P("out3.plr")});
   EXPECT_EQ(w.Kod, 1);
   EXPECT_EQ(w.Bledy, QStringLiteral("Błąd podczas wyświetlania osnowy!\n"));
